@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "MainViewTexts.h"
 #include "OrbitalElementsFile.h"
 #include "SkyViewBodies.h"
 #include "SkyViewChart.h"
@@ -81,7 +82,15 @@ TEST(SkyViewClock, CarriesAWholeHourAndDrawsTheTimeItShows)
         const SkyViewChart shown = SkyViewChartFor(c.shows, {std::stoi(c.hours), std::stoi(c.minutes), 0}, g);
         EXPECT_DOUBLE_EQ(at.instant.julianDayUt(), shown.instant.julianDayUt());
         EXPECT_DOUBLE_EQ(at.siderealHours, shown.siderealHours);
+        // The caption names the same date and clock time.
+        EXPECT_EQ(InstantCaption(at.instant), InstantCaption(shown.instant));
     }
+    // The reported frame: the bar at 24 h 45 m of July 4 draws July 5, 0:45, and says so in its
+    // clock and its caption alike.
+    const SkyViewChart pastMidnight = SkyViewChartFor({2026, 7, 4}, {24, 45, 0}, g);
+    EXPECT_EQ(SkyViewClockTextsOf(pastMidnight).hours, "0");
+    EXPECT_EQ(SkyViewClockTextsOf(pastMidnight).minutes, "45 (+1d)");
+    EXPECT_EQ(InstantCaption(pastMidnight.instant), "July 5, 2026  (0 hrs 45 min) UT");
     // The last day of a month and of a year carry into the next.
     const SkyViewChart newYear = SkyViewChartFor({2035, 12, 31}, {24, 30, 0}, g);
     EXPECT_EQ(newYear.date.year, 2036);

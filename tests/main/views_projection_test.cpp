@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "OrreryControls.h"
 #include "OrreryProjection.h"
-#include "AADate.h"
-#include "PlanetMeanElements.h"
 #include "MathConstants.h"
 
 namespace {
@@ -291,210 +291,176 @@ TEST(ViewsProjection, PixelsTruncateTowardZero)
 
 }  // namespace
 
-// ---- The orrery beside the element list --------------------------------------------------------
+// ---- The Orbit Scale a loaded object is first shown at -----------------------------------------
 
 namespace {
 
 // A body on a circle of radius a AU at ecliptic longitude `longitude` on the date (unturned and
 // untilted view: x to the right, longitude counter-clockwise).
-FittedBody BodyOnCircle(double a, double longitude, bool always)
+FittedBody BodyOnCircle(double a, double longitude)
 {
     FittedBody body;
     body.orbit = Circle(a, longitude);
-    body.always = always;
     return body;
 }
 
-// A 1024 x 768 window's frame: 984 wide, the Sun at 344 of 688 rows, bodies seen in rows 26 to
-// 640; the element list from x = 654.
-PanelFrame Frame1024()
+// The orrery's area beside the element list of a 1024 x 768 window: 654 wide, the Sun at 344 of
+// 688 rows, bodies seen in rows 26 to 640.
+OrreryArea Area1024()
 {
-    PanelFrame frame;
-    frame.fullWidth = 984;
-    frame.panelLeft = 654;
-    frame.viewHeight = 688;
-    frame.top = 26;
-    frame.bottom = 640;
-    return frame;
-}
-
-// The bodies among the first count that lie in the window at the scale, centred beside the panel,
-// but not clear of it: none may.
-std::string BodiesUnderThePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale,
-                                const FittedBody* bodies, int count)
-{
-    std::string under;
-    for (int k = 0; k < count; ++k) {
-        const ScreenPoint p = FittedBodyPlace(bodies[k], frame.panelLeft, frame.viewHeight, hDrag, vDrag, scale, 0, 0);
-        if (InPanelWindow(frame, p.px, p.py) && !ClearOfPanel(frame, p.px))
-            under += " " + std::to_string(k) + " at x " + std::to_string(p.px);
-    }
-    return under;
-}
-
-// Whether the body lies kPanelClearance inside the part beside the panel on every side.
-bool InsideBesideThePanel(const PanelFrame& frame, const FittedBody& body, double hDrag, double vDrag, double scale,
-                          double vOffset = 0, double hOffset = 0)
-{
-    const ScreenPoint p = FittedBodyPlace(body, frame.panelLeft, frame.viewHeight, hDrag, vDrag, scale, vOffset, hOffset);
-    const double m = kPanelClearance;
-    return p.px >= m - 1e-9 && ClearOfPanel(frame, p.px - 1e-9) && p.py >= frame.top + m - 1e-9 &&
-           p.py <= frame.bottom - m + 1e-9;
+    OrreryArea area;
+    area.width = 654;
+    area.viewHeight = 688;
+    area.top = 26;
+    area.bottom = 640;
+    return area;
 }
 
 } // namespace
 
-// Worked by hand on circles in an unturned view: beside the list the Sun is at x = 327, y = 344;
-// the loaded object must lie 20 pixels inside x 0..654 (its place at most x = 633) and y 26..640
-// at the Orbit Scale's 100 %, and any body in the window (x below 984) clear of the list (x at
-// most 633). The other Orbit Scales draw in proportion where no body crosses the list.
-TEST(ViewsProjection, TheOrreryBesideThePanelIsScaledToShowItsBodies)
+// The bar's steps are 10, 15, ..., 100: the largest at which the object shows, else 10.
+TEST(ViewsProjection, TheLargestStepUpTo100ThatShowsTheObject)
 {
-    const PanelFrame frame = Frame1024();
     const struct {
         const char* what;
-        FittedBody bodies[2];
-        int count;
-        double asked, drawn;
+        std::function<bool(int)> shows;
+        int expected;
     } cases[] = {
-        {"everything in place already", {BodyOnCircle(2.0, 0, true), BodyOnCircle(1.0, 90, false)}, 2, 100, 100},
-        {"in place, half the scale asked", {BodyOnCircle(2.0, 0, true), BodyOnCircle(1.0, 90, false)}, 2, 50, 50},
-        {"the loaded object under the panel", {BodyOnCircle(3.5, 0, true)}, 1, 100, (633 - 327) / 3.5},
-        // Zoomed in past it, the object leaves the window across the list at once: from 657 / 3.5
-        // on it is beyond the window's edge, and 150 % is half as far again.
-        {"the same at 150 %", {BodyOnCircle(3.5, 0, true)}, 1, 150, 1.5 * 657 / 3.5},
-        {"the loaded object far left", {BodyOnCircle(4.0, 180, true)}, 1, 100, (327 - 20) / 4.0},
-        {"the same at 75 %", {BodyOnCircle(4.0, 180, true)}, 1, 75, 0.75 * (327 - 20) / 4.0},
-        // Straight up, 3.3 AU: 330 px above the Sun at y = 344, above row 26 + 20.
-        {"the loaded object above", {BodyOnCircle(3.3, 90, true)}, 1, 100, (344 - 46) / 3.3},
-        // A planet 3.5 AU right is clear of the list below 306 / 3.5 = 87.4 px/AU and beyond the
-        // window from 657 / 3.5 = 187.7 up: the drawing stops short of it.
-        {"a planet at the list", {BodyOnCircle(1.0, 0, true), BodyOnCircle(3.5, 0, false)}, 2, 100, 306 / 3.5},
-        // 5.2 AU right: clear below 58.8 px/AU, in the window below 126.3; 100 lies between.
-        {"a planet under the list", {BodyOnCircle(1.0, 0, true), BodyOnCircle(5.2, 0, false)}, 2, 100, 306 / 5.2},
-        // 7 AU right is beyond the window at 100 (327 + 700 > 984) and the object fits: as asked.
-        {"a planet beyond the window", {BodyOnCircle(1.0, 0, true), BodyOnCircle(7.0, 0, false)}, 2, 100, 100},
-        // Going down from 100 with 7 AU right: from 657 / 7 = 93.9 down to 306 / 7 = 43.7 it would
-        // be in the window under the list. 90 % passes the whole gap: 100 x 0.9 / (93.9 / 43.7).
-        {"a planet passed over going down", {BodyOnCircle(1.0, 0, true), BodyOnCircle(7.0, 0, false)}, 2, 90,
-         306.0 / 7 * 0.9 / (657.0 / 700)},
+        {"shown up to 87.7", [](int s) { return s <= 87.7; }, 85},
+        {"shown up to 100", [](int s) { return s <= 100; }, 100},
+        {"shown at every step", [](int) { return true; }, 100},
+        {"shown nowhere", [](int) { return false; }, 10},
+        {"shown below 10 only", [](int s) { return s < 10; }, 10},
+        // A centre moved away (Offset): shown from 30 to 50 only.
+        {"shown from 30 to 50", [](int s) { return s >= 30 && s <= 50; }, 50},
     };
-    for (const auto& c : cases) {
-        const double drawn = OrreryScaleBesidePanel(frame, 0, 0, c.asked, 0, 0, c.bodies, c.count);
-        EXPECT_NEAR(drawn, c.drawn, 1e-6) << c.what;
-        EXPECT_EQ(BodiesUnderThePanel(frame, 0, 0, drawn, c.bodies, c.count), "") << c.what;
-    }
-    // The old drawing put the object 3.5 AU right into the list's strip.
-    EXPECT_GT(FittedBodyPlace(BodyOnCircle(3.5, 0, true), 654, 688, 0, 0, 100.0, 0, 0).px, 654);
-    // No panel, or no positive scale: the requested scale.
-    PanelFrame none = frame;
-    none.panelLeft = 0;
-    const FittedBody far = BodyOnCircle(9.0, 0, true);
-    EXPECT_EQ(OrreryScaleBesidePanel(none, 0, 0, 100.0, 0, 0, &far, 1), 100.0);
-    EXPECT_EQ(OrreryScaleBesidePanel(frame, 0, 0, 0.0, 0, 0, &far, 1), 0.0);
-    // The offsets are in AU, so they shrink with the scale: an offset of 4 AU that puts the Sun
-    // itself in the strip (x = 727) at 100 px/AU is brought in with the body 0.5 AU right of it.
-    const FittedBody near = BodyOnCircle(0.5, 0, true);
-    EXPECT_NEAR(OrreryScaleBesidePanel(frame, 0, 0, 100.0, 0, 4.0, &near, 1), (633 - 327) / 4.5, 1e-9);
+    for (const auto& c : cases)
+        EXPECT_EQ(LargestOrbitScaleShowing(c.shows), c.expected) << c.what;
 }
 
-// The clearance is one for marks and names: a place clear of the panel has its mark's pixel left
-// of the names' bound, which is kPanelClearance pixels left of the panel's edge.
-TEST(ViewsProjection, NamesKeepTheClearanceMarksKeep)
+// Worked by hand on circles in an unturned view: the Sun at x = 327, y = 344; a place counts as
+// shown 20 pixels inside x 0..654 and rows 26..640 (x 20..634, rows 46..620).
+TEST(ViewsProjection, TheOrbitScaleShowsTheLoadedObjectInTheOrrerysArea)
 {
-    PanelFrame frame = Frame1024();
-    EXPECT_EQ(LabelsRightBesidePanel(654), 634);
-    EXPECT_TRUE(ClearOfPanel(frame, 633.0));
-    EXPECT_FALSE(ClearOfPanel(frame, 633.01));
-    EXPECT_LT(Pixel(633.0), LabelsRightBesidePanel(frame.panelLeft));
-    EXPECT_TRUE(InPanelWindow(frame, 983.9, 26));
-    EXPECT_FALSE(InPanelWindow(frame, 984, 300));
-    EXPECT_FALSE(InPanelWindow(frame, 300, 640));
-    EXPECT_FALSE(InPanelWindow(frame, -0.1, 300));
+    const OrreryArea area = Area1024();
+    const struct {
+        const char* what;
+        FittedBody body;
+        double hOffset;
+        int expected;
+    } cases[] = {
+        // 327 + 3.5 s <= 634: s <= 87.7.
+        {"3.5 AU right", BodyOnCircle(3.5, 0), 0, 85},
+        {"2 AU right", BodyOnCircle(2.0, 0), 0, 100},
+        // 327 - 4 s >= 20: s <= 76.75.
+        {"4 AU left", BodyOnCircle(4.0, 180), 0, 75},
+        // 344 - 3.3 s >= 46: s <= 90.3.
+        {"3.3 AU up", BodyOnCircle(3.3, 90), 0, 90},
+        // 344 + 3 s <= 620: s <= 92.
+        {"3 AU down", BodyOnCircle(3.0, 270), 0, 90},
+        // 35 AU (Halley near aphelion): 327 + 35 s <= 634 needs s <= 8.8, below every step.
+        {"35 AU right", BodyOnCircle(35.0, 0), 0, 10},
+        // The centre 4 AU right (Offset) and the body 0.5 AU beyond: 327 + 4.5 s <= 634.
+        {"0.5 AU right of a centre 4 AU right", BodyOnCircle(0.5, 0), 4.0, 65},
+    };
+    for (const auto& c : cases) {
+        OrreryFraming framing;
+        framing.hOffset = c.hOffset;
+        const int scale = OrbitScaleShowingBody(area, c.body, framing);
+        EXPECT_EQ(scale, c.expected) << c.what;
+        if (c.expected > 10) {
+            EXPECT_TRUE(BodyShownInArea(area, c.body, framing, scale)) << c.what;
+        }
+        if (c.expected < 100) {
+            EXPECT_FALSE(BodyShownInArea(area, c.body, framing, scale + 5)) << c.what;
+        }
+    }
+    // The margin: 634 is shown, 634.5 is not.
+    EXPECT_TRUE(PlaceShownInArea(area, 634, 46));
+    EXPECT_FALSE(PlaceShownInArea(area, 634.5, 300));
+    EXPECT_FALSE(PlaceShownInArea(area, 300, 45.9));
+    EXPECT_FALSE(PlaceShownInArea(area, 19.9, 300));
+    EXPECT_FALSE(PlaceShownInArea(area, 300, 620.1));
 }
 
 namespace {
 
-// The program's bodies of the reported cases: the eight planets' mean elements of the harness's
-// instant (2026-07-04 12:34:56 UT), the epoch the painter draws them from, and a loaded object
-// drawn by two-body motion from its perihelion date (mean anomaly 0 there), its elements from the
-// stand-in service's answers. Days are counted to the date shown.
+// The program's bodies of the reported cases: a loaded object drawn by two-body motion from its
+// perihelion date (mean anomaly 0 there), its elements from the stand-in service's answers. Days
+// are counted to the date shown.
 struct ReportedObject {
     const char* name;
     double e, a, i, node, peri;
     double periYear, periMonth, periDay;
 };
 
-// 1P/Halley (JPL Small-Body Database, perihelion JD 2446467.3953 = 1986-02-09.8953) and 1 Ceres
-// (perihelion JD 2460320.0693 = 2024-01-09.5693).
+// 1P/Halley (JPL Small-Body Database, perihelion JD 2446467.3953 = 1986-02-09.8953), 1 Ceres
+// (perihelion JD 2460320.0693 = 2024-01-09.5693) and 433 Eros (perihelion JD 2460724.6 =
+// 2025-02-13.1).
 const ReportedObject kHalley = {"1P/Halley", 0.9671429, 17.8341443, 162.2626906, 58.4200810, 111.3324851,
                                 1986, 2, 9.8953};
 const ReportedObject kCeres = {"1 Ceres", 0.0789126, 2.7660857, 10.5868796, 80.2502383, 73.2917957,
                                2024, 1, 9.5693};
+const ReportedObject kEros = {"433 Eros", 0.2228359, 1.4581871, 10.8285, 304.2823, 178.9297, 2025, 2, 13.1};
 
-std::vector<FittedBody> ReportedBodies(const ReportedObject& object, int year, int month, int day)
+FittedBody ReportedBody(const ReportedObject& object, int year, int month, int day)
 {
-    ComputeMeanElementsOfPlanets(CAADate::DateToJD(2026, 7, 4 + (12 + 34 / 60.0 + 56 / 3600.0) / 24, true));
-    std::vector<FittedBody> bodies;
-    for (Planet planet : kPlanets) {
-        const DrawnElements& d = OrreryOrbits().planets[PlanetIndex(planet)].drawn;
-        bodies.push_back({OrbitShape{d.e, d.a, d.O, d.i, d.L, d.p}, DaysFromEpoch(2026, 7, 4, year, month, day), false});
-    }
     const double p = object.node + object.peri;
-    bodies.push_back({OrbitShape{object.e, object.a, object.node, object.i, p, p},
-                      DaysFromEpoch(object.periYear, object.periMonth, object.periDay, year, month, day), true});
-    return bodies;
+    return {OrbitShape{object.e, object.a, object.node, object.i, p, p},
+            DaysFromEpoch(object.periYear, object.periMonth, object.periDay, year, month, day)};
 }
 
-// The frames as the program lays them out with the object's element list (measured under Wine in
-// the Liberation fonts of the test prefix), and the view of its start: turn -330, tilt 60.
-PanelFrame MeasuredFrame(int fullWidth, int panelLeft, int viewHeight, int bottom)
+// The areas as the program lays them out beside the object's element list (measured under Wine in
+// the Liberation fonts of the test prefix, OrreryAreaBesideElementList), and the view of its start:
+// turn -330, tilt 60.
+OrreryArea MeasuredArea(int width, int viewHeight, int bottom)
 {
-    PanelFrame frame;
-    frame.fullWidth = fullWidth;
-    frame.panelLeft = panelLeft;
-    frame.viewHeight = viewHeight;
-    frame.top = 16;
-    frame.bottom = bottom;
-    return frame;
+    OrreryArea area;
+    area.width = width;
+    area.viewHeight = viewHeight;
+    area.top = 16;
+    area.bottom = bottom;
+    return area;
 }
-constexpr double kStartTurn = -330, kStartTilt = 60;
 
 } // namespace
 
-// The reported cases. With 1P/Halley on 2026-07-04 at 1024 x 768, 1152 x 864 and 1280 x 960, the
-// drawing shrunk for Halley at the bodies the Orbit Scale put in the window brought Saturn into the
-// window under the list, where it was not drawn. With Ceres at 1024 x 768 on 2027-03-01 the
-// Orbit Scale's 100 % and 150 % drew the same picture. Now at every Orbit Scale of the bar no body
-// in the window is under the list or within the clearance of it, every step changes the scale in
-// its own direction, and at 100 % the object lies inside the part beside the list.
-TEST(ViewsProjection, TheReportedObjectsBesideTheirListAtEveryOrbitScale)
+// The reported objects on 2026-07-04. The drawing's scale was fitted to the bodies and answered to
+// the Orbit Scale through jumps (Halley at 1024 x 768: 100 % drew 9.63, 105 % drew 85.7); now the
+// Orbit Scale is drawn as it is, and loading an object sets it once to the largest step that shows
+// the object. A larger window never gives a smaller step, and the step above it leaves the object
+// out (unless it is 100 %).
+TEST(ViewsProjection, TheReportedObjectsAreShownAtTheStepChosenOnLoading)
 {
-    const struct {
-        const char* what;
-        const ReportedObject* object;
-        int year, month, day;
-        PanelFrame frame;
-    } cases[] = {
-        {"Halley 1024 x 768", &kHalley, 2026, 7, 4, MeasuredFrame(984, 542, 688, 642)},
-        {"Halley 1152 x 864", &kHalley, 2026, 7, 4, MeasuredFrame(1112, 670, 784, 738)},
-        {"Halley 1280 x 960", &kHalley, 2026, 7, 4, MeasuredFrame(1240, 798, 880, 834)},
-        {"Ceres 1024 x 768", &kCeres, 2027, 3, 1, MeasuredFrame(984, 542, 688, 642)},
-    };
-    for (const auto& c : cases) {
-        const std::vector<FittedBody> bodies = ReportedBodies(*c.object, c.year, c.month, c.day);
-        const int count = static_cast<int>(bodies.size());
-        const auto drawnAt = [&](double asked) {
-            return OrreryScaleBesidePanel(c.frame, kStartTurn, kStartTilt, asked, 0, 0, bodies.data(), count);
-        };
-        EXPECT_TRUE(InsideBesideThePanel(c.frame, bodies.back(), kStartTurn, kStartTilt, drawnAt(100))) << c.what;
-        double previous = 0;
-        for (int asked = 10; asked <= 300; ++asked) {
-            const double drawn = drawnAt(asked);
-            EXPECT_GT(drawn, previous) << c.what << " at " << asked << " %";
-            EXPECT_EQ(BodiesUnderThePanel(c.frame, kStartTurn, kStartTilt, drawn, bodies.data(), count), "")
-                << c.what << " at " << asked << " %, drawn at " << drawn;
-            previous = drawn;
+    // 800 x 600, 1024 x 768, 1280 x 960 and maximised on a 1280 x 1024 screen.
+    const OrreryArea areas[] = {MeasuredArea(513, 520, 460), MeasuredArea(542, 688, 642),
+                                MeasuredArea(798, 880, 834), MeasuredArea(806, 952, 906)};
+    OrreryFraming framing;
+    framing.hDrag = -330;
+    framing.vDrag = 60;
+    for (const ReportedObject* object : {&kHalley, &kCeres, &kEros}) {
+        const FittedBody body = ReportedBody(*object, 2026, 7, 4);
+        int previous = 0;
+        for (const OrreryArea& area : areas) {
+            const std::string what = std::string(object->name) + " in " + std::to_string(area.width) + " x " +
+                                     std::to_string(area.bottom - area.top);
+            const int scale = OrbitScaleShowingBody(area, body, framing);
+            EXPECT_GE(scale, previous) << what;
+            previous = scale;
+            if (BodyShownInArea(area, body, framing, 10)) {
+                EXPECT_TRUE(BodyShownInArea(area, body, framing, scale)) << what;
+            } else {
+                EXPECT_EQ(scale, 10) << what;
+            }
+            if (scale < 100) {
+                EXPECT_FALSE(BodyShownInArea(area, body, framing, scale + 5)) << what;
+            }
         }
     }
+    // Regression pins (our own output) of the steps beside the list of a 1024 x 768 window: Halley
+    // near aphelion, 35 AU out, at 35 % (the old drawing's 100 % drew it at 9.63); Ceres and Eros at
+    // 100 %.
+    EXPECT_EQ(OrbitScaleShowingBody(areas[1], ReportedBody(kHalley, 2026, 7, 4), framing), 35);
+    EXPECT_EQ(OrbitScaleShowingBody(areas[1], ReportedBody(kCeres, 2026, 7, 4), framing), 100);
+    EXPECT_EQ(OrbitScaleShowingBody(areas[1], ReportedBody(kEros, 2026, 7, 4), framing), 100);
 }

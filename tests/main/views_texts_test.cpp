@@ -17,13 +17,30 @@ void ExpectTexts(const std::vector<PlacedText>& got, const std::vector<PlacedTex
     }
 }
 
-TEST(ViewsTexts, CaptionWritesTheDateAsOneTextWithTheCommaAfterTheDay)
+// The caption names the instant a view is drawn for, in UT: the date, and the clock time after
+// midnight too (the Sky View's chart at 24 h 45 m of July 4 is drawn for July 5, 0:45).
+TEST(ViewsTexts, CaptionNamesTheInstantWithItsDateAndClockTime)
 {
-    ExpectTexts(DateCaption({2015, 6, 21}, 0), {{10, 0, "June 21, 2015  (0 hrs) UT"}});
-    ExpectTexts(DateCaption({2024, 3, 5}, 1), {{10, 10, "March 5, 2024  (0 hrs) UT"}});
-    ExpectTexts(DateCaption({2026, 12, 14}, 0), {{10, 0, "December 14, 2026  (0 hrs) UT"}});
-    EXPECT_TRUE(DateCaption({2000, 13, 1}, 0).empty());
-    EXPECT_TRUE(DateCaption({2000, 0, 1}, 0).empty());
+    const struct {
+        Instant instant;
+        const char* caption;
+    } cases[] = {
+        {InstantAt({2015, 6, 21}), "June 21, 2015  (0 hrs) UT"},
+        {InstantAt({2026, 12, 14}), "December 14, 2026  (0 hrs) UT"},
+        {InstantAt({2026, 7, 4}, {0, 45, 0}), "July 4, 2026  (0 hrs 45 min) UT"},
+        {InstantAt({2026, 7, 4}, {24, 45, 0}), "July 5, 2026  (0 hrs 45 min) UT"},
+        {InstantAt({2026, 12, 31}, {24, 0, 0}), "January 1, 2027  (0 hrs) UT"},
+        {InstantAt({2026, 3, 20}, {12, 1, 0}), "March 20, 2026  (12 hrs 1 min) UT"},
+        {InstantAt({2026, 3, 20}, {12, 0, 30}), "March 20, 2026  (12 hrs 0 min 30 s) UT"},
+        // J2000.0 is JD 2451545.0, 2000 January 1 at 12 h (Meeus, ch. 7).
+        {InstantOfJulianDay(2451545.0), "January 1, 2000  (12 hrs) UT"},
+        {InstantOfJulianDay(2451544.5 - 1 / 1440.0), "December 31, 1999  (23 hrs 59 min) UT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InstantCaption(c.instant), c.caption);
+    // One text at the top left, below the tool bar when it is shown; the comma after the day.
+    ExpectTexts(DateCaption(InstantAt({2015, 6, 21}), 0), {{10, 0, "June 21, 2015  (0 hrs) UT"}});
+    ExpectTexts(DateCaption(InstantAt({2024, 3, 5}), 1), {{10, 10, "March 5, 2024  (0 hrs) UT"}});
 }
 
 TEST(ViewsTexts, StatusLineAtDefaultSettings)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,10 +35,13 @@
 #include "generated_dialog_templates.h"
 #include "SelectPlanetsBoxes.h"
 #include "WindowHandles.h"
+#include "../common/CeresElementsText.h"
+#include "../common/ErosElementsText.h"
 #include "../common/HalleyElementsText.h"
 #include "Planet.h"
 #include "PlanetColours.h"
 #include "MainViewPainter.h"
+#include "MinorPlanetFileMenu.h"
 #include "SimulationClock.h"
 #include "SimulatedInstant.h"
 #include "ChartLabels.h"
@@ -654,6 +659,8 @@ TEST(MainWindowTexts, APlanetsMarkAndNameAreShownTogetherAt800x600WithCeres)
     ClearElementsAndRestore(window, before);
 }
 
+namespace {
+
 // The left edge of the element list in the frame painted last (its heading's), 0 when none.
 LONG ElementListLeft()
 {
@@ -661,15 +668,6 @@ LONG ElementListLeft()
         if (text.text == "Orbital Elements:")
             return text.box.left;
     return 0;
-}
-
-// Whether the frame painted last names the loaded object left of the element list.
-bool MinorPlanetNamedBesideTheList(LONG listLeft)
-{
-    for (const ViewText& text : LastFrameTexts())
-        if (text.text.find("Ceres") != std::string::npos && text.box.right <= listLeft)
-            return true;
-    return false;
 }
 
 // Whether the shot holds the minor planet's white mark left of the list, below the date caption.
@@ -681,68 +679,6 @@ bool MinorPlanetMarkBesideTheList(HWND window, const ClientPixels& shot, LONG li
             if (shot.At(x, y) == 0xFFFFFF)
                 return true;
     return false;
-}
-
-// With Ceres loaded the orrery is drawn beside its element list, scaled down where it must be, so
-// that Ceres's mark and name are shown on every date at 800 x 600, 1024 x 768 and maximised, and
-// each planet's name exactly when its mark is. Drawn at the Orbit Scale, centred beside the list,
-// Ceres's place lay under the list at 1024 x 768 on 2027-03-01: its orbit showed without its mark
-// and name.
-TEST(MainWindowTexts, TheLoadedObjectIsShownBesideItsElementListAtEverySize)
-{
-    HWND window = MainWindow();
-    TakeMessageBoxes();
-    RECT before;
-    GetWindowRect(window, &before);
-    const UINT dpi = WindowDpi(window);
-    const struct {
-        const char* name;
-        int width, height;  // 0: maximised
-    } sizes[] = {{"800x600", 800, 600}, {"1024x768", 1024, 768}, {"maximised", 0, 0}};
-    OpenCeres(window, "caelvex_layout_ceres_sizes.dat");
-    for (const auto& size : sizes) {
-        if (size.width > 0) {
-            ShowWindow(window, SW_RESTORE);
-            SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(size.width, dpi), ScaledPixels(size.height, dpi),
-                         SWP_SHOWWINDOW);
-        } else {
-            ShowWindow(window, SW_MAXIMIZE);
-        }
-        Pump(400);
-        // The dates of the report, then the first of every third month of six years.
-        std::vector<CalendarDate> dates = {{2027, 3, 1}, {2030, 1, 1}};
-        for (int n = 0; n < 24; ++n)
-            dates.push_back({2025 + n / 4, 1 + 3 * (n % 4), 1});
-        for (const CalendarDate& date : dates) {
-            SetSimulationDate(date);
-            Draw_Screens(window, nullptr);
-            const ClientPixels shot = CaptureClient(window);
-            const LONG listLeft = ElementListLeft();
-            ASSERT_GT(listLeft, 0) << size.name;
-            const std::string when = std::string(size.name) + " on " + std::to_string(date.year) + "-" +
-                std::to_string(date.month) + "-" + std::to_string(date.day);
-            EXPECT_TRUE(MinorPlanetNamedBesideTheList(listLeft)) << when;
-            EXPECT_TRUE(MinorPlanetMarkBesideTheList(window, shot, listLeft)) << when;
-            for (Planet planet : kPlanets)
-                EXPECT_EQ(NamedInLastFrame(PlanetRowOf(planet).name), PlanetMarkInShot(shot, planet))
-                    << PlanetRowOf(planet).name << " at " << when;
-            if (&date - dates.data() < 2) {
-                const std::string shotName = "orrery-ceres-" + std::string(size.name) + "-" + std::to_string(date.year) +
-                    "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
-                SaveClientShot(shot, shotName.c_str());
-            }
-        }
-        if (size.width == 1024) {
-            // On 2027-03-01 Jupiter's place, up and left of the Sun, is in the window too: both shown.
-            SetSimulationDate({2027, 3, 1});
-            Draw_Screens(window, nullptr);
-            EXPECT_TRUE(NamedInLastFrame("Jupiter"));
-            EXPECT_TRUE(PlanetMarkInShot(CaptureClient(window), Planet::Jupiter));
-        }
-    }
-    SetSimulationDate({2026, 7, 4});
-    ShowWindow(window, SW_RESTORE);
-    ClearElementsAndRestore(window, before);
 }
 
 // The x of the element list strip's edge line (its grey, 70 70 70) in the shot, in the frame's
@@ -766,54 +702,207 @@ double NamedScale()
     return 0;
 }
 
-constexpr const auto& kHalleyFile = kHalleyElementsText;
+// The highest row of the status line in the frame painted last (its texts' boxes).
+LONG StatusLineTop()
+{
+    LONG top = LONG_MAX;
+    for (const ViewText& text : LastFrameTexts())
+        for (const char* item : {"Tilt :", "Rotation :", "Speed Setting :", "Scale :", " Horizontal-offset :",
+                                 " Vertical-offset :"})
+            if (text.text.rfind(item, 0) == 0)
+                top = std::min(top, text.box.top);
+    return top;
+}
 
-// With 1P/Halley loaded on 2026-07-04 Saturn was not drawn at 1024 x 768, 1152 x 864 and
-// 1280 x 960: the orrery, shrunk for Halley, brought Saturn into the window under the element
-// list. Now every planet is marked and named together, Saturn among them; every name keeps the
-// clearance from the strip that the marks keep; and the status line names the scale drawn.
-TEST(MainWindowTexts, NoPlanetSitsUnderTheElementListWithHalley)
+// The width of Jupiter's orbit path across the frame painted last (its recorded lines, in the
+// frame's 96-DPI pixels), whether the frame shows it or cuts it off.
+int JupiterPathWidth()
+{
+    int left = INT_MAX, right = INT_MIN;
+    for (const LabelLine& line : LastFrameLines())
+        if (line.owner == PlanetIndex(Planet::Jupiter)) {
+            left = std::min({left, line.x0, line.x1});
+            right = std::max({right, line.x0, line.x1});
+        }
+    return right - left;
+}
+
+// Jupiter's orbit (a = 5.2026 AU, e = 0.0485, i = 1.30 degrees: its mean elements at J2000, Meeus
+// table 31.A) drawn at `scale` pixels per AU: the path's width across the screen lies between the
+// axes of the orbit seen from the ecliptic's pole, 2 a sqrt(1 - e^2) cos i and 2 a, times the scale
+// (the tilt shortens only its height), a pixel either way at each end.
+void ExpectJupiterDrawnAt(double scale, const std::string& when)
+{
+    const double a = 5.2026, e = 0.0485, i = 1.30 * kPi / 180;
+    const int width = JupiterPathWidth();
+    EXPECT_GE(width, 2 * a * std::sqrt(1 - e * e) * std::cos(i) * scale - 2) << when;
+    EXPECT_LE(width, 2 * a * scale + 2) << when;
+}
+
+// The pixels of the shot right of the strip's edge (edge, in the frame's pixels), between the date
+// caption and the status line, that are neither black nor a shade of the element list's green:
+// something of the orrery drawn under the list.
+int OrreryPixelsUnderTheList(HWND window, const ClientPixels& shot, LONG edge, LONG statusTop)
+{
+    const double scale = PictureScale(WindowDpi(window));
+    int drawn = 0;
+    // The frame is copied into the window 29 rows (of its layout) down; the caption ends at row 26.
+    for (int y = static_cast<int>((29 + 26) * scale); y < (29 + statusTop - 4) * scale && y < shot.height; ++y)
+        for (int x = static_cast<int>((edge + 1) * scale) + 1; x < shot.width; ++x) {
+            const unsigned rgb = shot.At(x, y);
+            drawn += (rgb & 0xFF00FF) != 0;
+        }
+    return drawn;
+}
+
+// The texts of the frame painted last that start left of the strip's edge, between the date caption
+// and the status line, and reach into the strip: names of bodies written under the list.
+std::string TextsReachingUnderTheList(LONG edge, LONG statusTop)
+{
+    std::string under;
+    for (const ViewText& text : LastFrameTexts())
+        if (text.box.top >= 26 && text.box.bottom <= statusTop && text.box.left < edge && text.box.right > edge)
+            under += " \"" + text.text + "\"";
+    return under;
+}
+
+// Whether the frame painted last names the loaded object (a text holding `name`) left of the list.
+bool ObjectNamedBesideTheList(const char* name, LONG listLeft)
+{
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text.find(name) != std::string::npos && text.box.right <= listLeft)
+            return true;
+    return false;
+}
+
+struct LoadedObjectCase {
+    const char* name;      // as the test reports it
+    const char* fileName;  // of its file in the temporary folder
+    const char* text;      // the file
+    const char* label;     // a part of the name the orrery writes beside it
+};
+const LoadedObjectCase kLoadedObjects[] = {
+    {"1P/Halley", "caelvex_layout_halley.dat", kHalleyElementsText, "Halley"},
+    {"1 Ceres", "caelvex_layout_ceres_steps.dat", kCeresElementsText, "Ceres"},
+    {"433 Eros", "caelvex_layout_eros.dat", kErosElementsText, "Eros"},
+};
+
+struct WindowSizeCase {
+    const char* name;
+    int width, height;  // 0: maximised
+};
+const WindowSizeCase kReportedSizes[] = {{"800x600", 800, 600}, {"1024x768", 1024, 768}, {"maximised", 0, 0}};
+
+void SizeMainWindow(HWND window, const WindowSizeCase& size)
+{
+    if (size.width > 0) {
+        const UINT dpi = WindowDpi(window);
+        ShowWindow(window, SW_RESTORE);
+        SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(size.width, dpi), ScaledPixels(size.height, dpi),
+                     SWP_SHOWWINDOW);
+    } else {
+        ShowWindow(window, SW_MAXIMIZE);
+    }
+    Pump(400);
+}
+
+// The Orbit Scale's three figures (the bar's value, its dialog's field, the status line of the
+// frame painted last) and the scale the orrery was drawn at are the one chosen, and nothing of the
+// orrery lies under the element list.
+void ExpectDrawnAtTheScaleChosen(HWND window, HWND scaleDialog, int chosen, const std::string& when)
+{
+    EXPECT_EQ(Orrery().scaleBarPosition, chosen) << when;
+    EXPECT_EQ(Orrery().OrbScale, chosen) << when;
+    EXPECT_EQ(ControlText(scaleDialog, IDC_SCALE_TEXT), std::to_string(chosen)) << when;
+    EXPECT_EQ(NamedScale(), chosen) << when;
+    ExpectJupiterDrawnAt(chosen, when);
+    const ClientPixels shot = CaptureClient(window);
+    const LONG edge = StripEdgeInShot(window, shot);
+    ASSERT_GT(edge, 0) << when;
+    const LONG statusTop = StatusLineTop();
+    EXPECT_EQ(OrreryPixelsUnderTheList(window, shot, edge, statusTop), 0) << when;
+    EXPECT_EQ(TextsReachingUnderTheList(edge, statusTop), "") << when;
+}
+
+} // namespace
+
+// The orrery beside a loaded object's element list is drawn in the area the list leaves, at the
+// Orbit Scale chosen. It was drawn at a scale fitted to the bodies that answered to the Orbit Scale
+// by jumps: with 1P/Halley at 1024 x 768 on 2026-07-04 the Orbit Scale's 100 % drew 9.63 pixels per
+// AU and one click to 105 % drew 85.7, Halley leaving the window, while the dialog said "105" and
+// the status line "Scale : 85.7 %"; a larger window could draw smaller (433 Eros, maximised).
+// Now, for Halley, Ceres and Eros at 800 x 600, 1024 x 768 and maximised: File > Open sets the
+// Orbit Scale once to the largest step up to 100 % that shows the object, which the dialog shows,
+// the object's mark and name beside the list; a larger window never sets a smaller one; and at
+// every step of the bar, down to 10 % and up to 300 %, the scale drawn is the one chosen, and
+// nothing is drawn under the list.
+TEST(MainWindowTexts, TheOrreryBesideTheElementListIsDrawnAtTheOrbitScaleChosen)
 {
     HWND window = MainWindow();
     TakeMessageBoxes();
     RECT before;
     GetWindowRect(window, &before);
-    const UINT dpi = WindowDpi(window);
-    OpenElementsFile(window, "caelvex_layout_halley.dat", kHalleyFile);
     SetSimulationDate({2026, 7, 4});
-    const struct {
-        int width, height;
-    } sizes[] = {{1024, 768}, {1152, 864}, {1280, 960}};
-    for (const auto& size : sizes) {
-        const std::string when = std::to_string(size.width) + "x" + std::to_string(size.height);
-        SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(size.width, dpi), ScaledPixels(size.height, dpi),
-                     SWP_SHOWWINDOW);
-        Pump(400);
-        Draw_Screens(window, nullptr);
-        const ClientPixels shot = CaptureClient(window);
-        SaveClientShot(shot, ("orrery-halley-" + when + "-2026-07-04").c_str());
-        EXPECT_TRUE(PlanetMarkInShot(shot, Planet::Saturn)) << when;
-        for (Planet planet : kPlanets)
-            EXPECT_EQ(NamedInLastFrame(PlanetRowOf(planet).name), PlanetMarkInShot(shot, planet))
-                << PlanetRowOf(planet).name << " at " << when;
-        const LONG edge = StripEdgeInShot(window, shot);
-        ASSERT_GT(edge, 0) << when;
-        for (const ViewText& text : LastFrameTexts())
+    SendMessageA(window, WM_COMMAND, IDM_TOOLS_ORBIT_SCALE, 0);
+    HWND scaleDialog = Windows().hOrbitalScale;
+    ASSERT_TRUE(IsWindowVisible(scaleDialog));
+    HWND bar = GetDlgItem(scaleDialog, IDC_SCALE_ZOOM);
+    for (const LoadedObjectCase& object : kLoadedObjects) {
+        int previousSize = 0;
+        for (const WindowSizeCase& size : kReportedSizes) {
+            const std::string when = std::string(object.name) + " at " + size.name;
+            SizeMainWindow(window, size);
+            SetScaleBarPosition(100);
+            OpenElementsFile(window, object.fileName, object.text);
+            // Set once on loading, to a step up to 100 %, and a larger window never a smaller one.
+            const int loaded = static_cast<int>(Orrery().scaleBarPosition);
+            EXPECT_EQ(loaded % 5, 0) << when;
+            EXPECT_LE(loaded, 100) << when;
+            EXPECT_GE(loaded, previousSize) << when;
+            previousSize = loaded;
+            EXPECT_EQ(ControlText(scaleDialog, IDC_SCALE_TEXT), std::to_string(loaded)) << when;
+            Draw_Screens(window, nullptr);
+            ExpectDrawnAtTheScaleChosen(window, scaleDialog, loaded, when + " as loaded");
+            // The object is shown beside its list, its mark and its name, and each planet's name
+            // exactly when its mark is.
+            const ClientPixels shot = CaptureClient(window);
+            const LONG listLeft = ElementListLeft();
+            EXPECT_TRUE(ObjectNamedBesideTheList(object.label, listLeft)) << when;
+            EXPECT_TRUE(MinorPlanetMarkBesideTheList(window, shot, listLeft)) << when;
             for (Planet planet : kPlanets)
-                if (text.text == PlanetRowOf(planet).name) {
-                    EXPECT_LE(text.box.right, edge - 20) << text.text << " at " << when;
+                EXPECT_EQ(NamedInLastFrame(PlanetRowOf(planet).name), PlanetMarkInShot(shot, planet))
+                    << PlanetRowOf(planet).name << " with " << when;
+            SaveClientShot(shot, ("orrery-" + std::string(object.label) + "-" + size.name + "-as-loaded").c_str());
+            // Each step of the bar down to 10 %, then up to 300 %, draws the scale it names.
+            int chosen = loaded;
+            for (int code : {SB_LINEUP, SB_LINEDOWN})
+                for (int steps = 0; steps < 60; ++steps) {
+                    SendMessageA(scaleDialog, WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(bar));
+                    const int expected = std::clamp(chosen + (code == SB_LINEUP ? -5 : 5), 10, 300);
+                    if (expected == chosen)
+                        break;
+                    chosen = expected;
+                    Draw_Screens(window, nullptr);
+                    ExpectDrawnAtTheScaleChosen(window, scaleDialog, chosen, when + " at " + std::to_string(chosen) + " %");
+                    if (chosen == 105 && code == SB_LINEDOWN)
+                        SaveClientShot(CaptureClient(window),
+                                       ("orrery-" + std::string(object.label) + "-" + size.name + "-at-105").c_str());
                 }
-        const double named = NamedScale();
-        EXPECT_GT(named, 0) << when;
-        EXPECT_LT(named, 100) << when;
+            EXPECT_EQ(chosen, 300) << when;
+            SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+            std::remove(g_ceresPath.c_str());
+        }
     }
+    ShowWindow(scaleDialog, SW_HIDE);
+    SetScaleBarPosition(100);
+    ShowWindow(window, SW_RESTORE);
     ClearElementsAndRestore(window, before);
 }
 
-// With Ceres at 1024 x 768 on 2027-03-01 the Orbit Scale's 100 % and 150 % drew the same picture
-// and 75 % shrank it to about a third, while the status line said the Orbit Scale. Now each step
-// of the bar changes the scale the status line names in the bar's direction.
-TEST(MainWindowTexts, OrbitScaleStepsTheDrawingBesideTheElementList)
+// The other views keep their scale when an object is loaded: the Apparent Sun view its 310, the Sky
+// View the Orbit Scale as it was. "Show Orbit" from there switches to the Orbiting Planets view,
+// which puts the scale back at 100 %, and sets it to show the object as loading does there.
+TEST(MainWindowTexts, LoadingInAnotherViewKeepsItsScaleAndShowOrbitShowsTheObject)
 {
     HWND window = MainWindow();
     TakeMessageBoxes();
@@ -821,21 +910,26 @@ TEST(MainWindowTexts, OrbitScaleStepsTheDrawingBesideTheElementList)
     GetWindowRect(window, &before);
     const UINT dpi = WindowDpi(window);
     SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
-    OpenCeres(window, "caelvex_layout_ceres_steps.dat");
-    SetSimulationDate({2027, 3, 1});
-    const double asked[] = {50, 75, 95, 100, 105, 125, 150, 200, 300};
-    double previous = 0;
-    for (double scale : asked) {
-        SetScaleBarPosition(scale);
-        Draw_Screens(window, nullptr);
-        const double named = NamedScale();
-        EXPECT_GT(named, previous) << "Orbit Scale " << scale;
-        previous = named;
-        if (scale == 100)
-            SaveClientShot(CaptureClient(window), "orrery-ceres-1024x768-2027-03-01-scale-100");
-    }
-    SetScaleBarPosition(100);
     SetSimulationDate({2026, 7, 4});
+    Pump(400);
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_APPARENT_SUN, 0);
+    OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
+    EXPECT_EQ(Orrery().OrbScale, 310);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
+    const double sky = Orrery().scaleBarPosition;
+    OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
+    EXPECT_EQ(Orrery().scaleBarPosition, sky);
+    ASSERT_TRUE(ShowMinorPlanetOrbit(window));
+    EXPECT_EQ(Orrery().mode, OrreryMode::OrbitingPlanets);
+    // Halley 35 AU out on 2026-07-04 beside the list of a 1024 x 768 window: below 100 %, the step
+    // that File > Open sets there.
+    const double shown = Orrery().scaleBarPosition;
+    EXPECT_LT(shown, 100);
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
+    EXPECT_EQ(Orrery().scaleBarPosition, shown);
+    SetScaleBarPosition(100);
     ClearElementsAndRestore(window, before);
 }
 

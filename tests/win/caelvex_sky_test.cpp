@@ -24,6 +24,8 @@
 #include "SkyViewBodies.h"
 #include "SkyViewDialogs.h"
 #include "SkyViewPainter.h"
+#include "MainViewPainter.h"
+#include "ViewTexts.h"
 #include "ViewPainters.h"
 #include "SkyPages.h"
 #include "FittedDialogs.h"
@@ -541,6 +543,39 @@ TEST_F(SkyViewFrames, TheTopOfAnHourIsDrawnAsTheWholeHour)
         else
             EXPECT_LT(differing, 400) << c.hour << " h " << c.minute << " m";
     }
+}
+
+// The caption names the instant the chart and its clock show. After clicking along the time bar
+// past midnight the clock read "Hours = 0 Minutes = 45 (+1d)" and the chart was drawn for July 5,
+// 00:45, while the caption said "July 4, 2026  (0 hrs) UT".
+TEST_F(SkyViewFrames, TheCaptionNamesTheInstantOfTheChartAndItsClock)
+{
+    SetSimulationDate({2026, 7, 4});
+    const struct {
+        int hour, minute;
+        const char *clockHours, *clockMinutes, *caption;
+    } cases[] = {
+        {24, 45, "0", "45 (+1d)", "July 5, 2026  (0 hrs 45 min) UT"},
+        {0, 0, "0", "0", "July 4, 2026  (0 hrs) UT"},
+        {18, 60, "19", "0", "July 4, 2026  (19 hrs) UT"},
+    };
+    for (const auto& c : cases) {
+        SetSkyViewTime(c.hour, c.minute);
+        Draw_Screens(window_, nullptr);
+        const SkyViewClockTexts clock = SkyViewClockTextsOf(SkyViewFrameChart());
+        EXPECT_EQ(clock.hours, c.clockHours);
+        EXPECT_EQ(clock.minutes, c.clockMinutes);
+        int captions = 0;
+        for (const ViewText& text : LastFrameTexts())
+            if (text.text.find(" UT") != std::string::npos) {
+                EXPECT_EQ(text.text, c.caption);
+                ++captions;
+            }
+        EXPECT_EQ(captions, 1) << c.caption;
+        if (c.hour == 24)
+            SaveClientShot(CaptureClient(window_), "sky-view-2026-07-04-at-24h45");
+    }
+    SetSkyViewTime(0, 0);
 }
 
 TEST_F(SkyViewFrames, StarsOfTheChartWhereTheirPlacesPutThem)

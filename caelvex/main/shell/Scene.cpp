@@ -13,6 +13,7 @@ struct SceneState {
     void (*observerPageRedraw)() = nullptr;
     void (*dialogSettingsShow)() = nullptr;
     void (*editorFileShow)() = nullptr;
+    void (*madeDialogsFill)(unsigned changes) = nullptr;
     unsigned changes = 0;              // SceneChange marks not yet applied
     bool viewChanged[kViewCount] = {}; // views whose own fields changed
     int commandDepth = 0;              // dispatchers running, one inside another
@@ -119,6 +120,11 @@ void RegisterEditorFileShow(void (*show)())
     scene.editorFileShow = show;
 }
 
+void RegisterMadeDialogsFill(void (*fill)(unsigned changes))
+{
+    scene.madeDialogsFill = fill;
+}
+
 namespace {
 
 bool Changed(unsigned changes, SceneChange change)
@@ -127,7 +133,8 @@ bool Changed(unsigned changes, SceneChange change)
 }
 
 // The marks taken (a redraw may mark again: that waits for the next command), then the main view,
-// the dialogs' shared settings, the views that show them and the data page.
+// the dialogs' shared settings, the dialogs made that fill themselves from what changed, the views
+// that show them and the data page.
 void ApplySceneChanges()
 {
     const unsigned changes = scene.changes;
@@ -145,6 +152,8 @@ void ApplySceneChanges()
         scene.dialogSettingsShow();
     if (Changed(changes, SceneChange::EditorFile) && scene.editorFileShow)
         scene.editorFileShow();
+    if (changes != 0 && scene.madeDialogsFill)
+        scene.madeDialogsFill(changes);
     for (int k = 0; k < kViewCount; ++k)
         if (redraw[k])
             scene.redraw[k]();

@@ -103,3 +103,7 @@ void RegisterDialogSettingsShow(void (*show)());
 // How the Text Editor shows its file again after it was closed (SceneChange::EditorFile);
 // registered by the frame.
 void RegisterEditorFileShow(void (*show)());
+
+// How the dialogs made fill themselves again from what changed (SceneChange bits): "Set Location"
+// from the observer, "Orbit Scale" from the orrery's settings; registered by the frame.
+void RegisterMadeDialogsFill(void (*fill)(unsigned changes));

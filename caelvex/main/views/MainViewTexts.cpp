@@ -189,17 +189,25 @@ std::vector<PlacedText> TipsLines(TipsView view, int windowHeight)
     return out;
 }
 
-std::vector<PlacedText> DateCaption(const CalendarDate& date, int toolBarCheck)
+std::string InstantCaption(const Instant& instant)
 {
-    std::vector<PlacedText> out;
-    if (date.month < 1 || date.month > 12)
-        return out;
+    const CalendarDate& date = instant.date();
+    const ClockTime& clock = instant.time();
+    std::string time = std::to_string(clock.hour) + " hrs";
+    if (clock.minute != 0 || clock.second != 0)
+        time += " " + std::to_string(clock.minute) + " min";
+    if (clock.second != 0)
+        time += " " + std::to_string(clock.second) + " s";
+    // One text, so the comma follows the day in any font.
+    return std::string(kMonthNames[date.month - 1]) + " " + std::to_string(date.day) + ", " +
+           std::to_string(date.year) + "  (" + time + ") UT";
+}
+
+std::vector<PlacedText> DateCaption(const Instant& instant, int toolBarCheck)
+{
     // Not above the frame's first row: a line at -2 lost its top.
     const int y = toolBarCheck != 0 ? 10 : 0;
-    // One text, so the comma follows the day in any font.
-    out.push_back({10, y, std::string(kMonthNames[date.month - 1]) + " " + std::to_string(date.day) + ", " +
-                              std::to_string(date.year) + "  (0 hrs) UT"});
-    return out;
+    return {PlacedText{10, y, InstantCaption(instant)}};
 }
 
 std::string SpeedName(double speed)

@@ -49,8 +49,13 @@ struct BlockPlace {
 BlockPlace CornerForBlock(const TextBox& area, int width, int height, int margin, int step,
                           const std::vector<TextBox>& taken);
 
-// The date caption: "December 14, 2026  (0 hrs) UT", one text at the top left.
-std::vector<PlacedText> DateCaption(const CalendarDate& date, int toolBarCheck);
+// The caption of the instant a view is drawn for, its UT date and clock time: "July 4, 2026  (0 hrs)
+// UT" at 0 h, "July 5, 2026  (0 hrs 45 min) UT" at 0:45, with the seconds ("12 hrs 0 min 30 s")
+// when there are any.
+std::string InstantCaption(const Instant& instant);
+
+// The date caption: the instant's caption as one text at the top left.
+std::vector<PlacedText> DateCaption(const Instant& instant, int toolBarCheck);
 
 // The speed's name in the status line: "Pause", "Default", "1", "2", "3", or "".
 std::string SpeedName(double speed);
@@ -59,11 +64,11 @@ std::string SpeedName(double speed);
 std::string DefaultNumber(double value);
 
 // A scale (percent) as the status line names it: whole from 100 up, else to three significant
-// digits (45.3, 9.07), so that each step of a scale drawn small reads differently.
+// digits (85, 45.3, 9.07): the Orbit Scale's whole percent reads as the dialog's field shows it.
 std::string ScalePercentText(double scale);
 
 // The six items of the status line (windowWidth, windowHeight: outer size of the main window;
-// scale: the scale the orrery is drawn at).
+// scale: the scale the orrery is drawn at, the Orbit Scale).
 std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCurPos, double hCurPos,
                                    double speed, double scale, double hOffset, double vOffset);
 

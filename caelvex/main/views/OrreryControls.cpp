@@ -28,6 +28,20 @@ int NextOrbitScale(int current, int code, int thumb)
     return next < kOrbitScaleMin ? kOrbitScaleMin : (next > kOrbitScaleMax ? kOrbitScaleMax : next);
 }
 
+int LargestOrbitScaleShowing(const std::function<bool(int scale)>& shows)
+{
+    int largest = kOrbitScaleMin;
+    for (int step = kOrbitScaleMin; step <= kOrbitScaleShowMax; step += kOrbitScaleLine)
+        if (shows(step))
+            largest = step;
+    return largest;
+}
+
+int OrbitScaleShowingBody(const OrreryArea& area, const FittedBody& body, const OrreryFraming& framing)
+{
+    return LargestOrbitScaleShowing([&](int scale) { return BodyShownInArea(area, body, framing, scale); });
+}
+
 bool IsMissingDateText(const char* text)
 {
     return text == nullptr || text[0] == '\0' || (text[0] == '0' && text[1] == '\0');

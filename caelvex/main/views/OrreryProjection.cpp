@@ -1,10 +1,8 @@
 #include "OrreryProjection.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "CalculateDays.h"
 #include "KeplersEqn.h"
@@ -283,149 +281,15 @@ ScreenPoint FittedBodyPlace(const FittedBody& body, int viewWidth, int viewHeigh
     return ProjectTrueAnomaly(body.orbit, view, TrueAnomalyAfter(body.orbit, body.days));
 }
 
-bool InPanelWindow(const PanelFrame& frame, double px, double py)
+bool PlaceShownInArea(const OrreryArea& area, double px, double py)
 {
-    return px >= 0 && px < frame.fullWidth && py >= frame.top && py < frame.bottom;
+    const double m = kShownPlaceMargin;
+    return px >= m && px <= area.width - m && py >= area.top + m && py <= area.bottom - m;
 }
 
-bool ClearOfPanel(const PanelFrame& frame, double px)
+bool BodyShownInArea(const OrreryArea& area, const FittedBody& body, const OrreryFraming& framing, double scale)
 {
-    return px <= frame.panelLeft - kPanelClearance - 1;
-}
-
-int LabelsRightBesidePanel(int panelLeft)
-{
-    return panelLeft - kPanelClearance;
-}
-
-namespace {
-
-// The largest scale at which a coordinate centre + scale * d stays within [low, high]; infinite
-// for d = 0; 0 or less when even the centre is outside.
-double ScaleWithin(double centre, double d, double low, double high)
-{
-    if (d > 0)
-        return (high - centre) / d;
-    if (d < 0)
-        return (low - centre) / d;
-    return centre >= low && centre <= high ? HUGE_VAL : 0.0;
-}
-
-// Scales at which a body lies in the window but not clear of the panel: from low (where it reaches
-// the clearance; still clear there) to high (where it has left the window).
-struct ScaleGap {
-    double low = 0, high = 0;
-};
-
-// A place per unit of scale: place = centre + scale * (dx, dy).
-struct UnitOffset {
-    double dx = 0, dy = 0;
-};
-
-// The gap of a body moving out from the centre (cx, cy) along d, if it crosses the clearance
-// line while in the window. The ends are nudged outwards by a hair so that the body is clear at
-// low and out of the window at high despite rounding.
-bool GapOf(const PanelFrame& frame, double cx, double cy, UnitOffset d, ScaleGap* gap)
-{
-    if (!(d.dx > 0))
-        return false;
-    const double low = (frame.panelLeft - kPanelClearance - 1 - cx) / d.dx;
-    double high = (frame.fullWidth - cx) / d.dx;
-    if (d.dy > 0)
-        high = std::min(high, (frame.bottom - cy) / d.dy);
-    else if (d.dy < 0)
-        high = std::min(high, (frame.top - cy) / d.dy);
-    if (!(low < high))
-        return false;
-    gap->low = low * (1 - 1e-12);
-    gap->high = high * (1 + 1e-9);
-    return true;
-}
-
-// The gaps sorted by their low ends, the overlapping ones joined.
-std::vector<ScaleGap> JoinedGaps(std::vector<ScaleGap> gaps)
-{
-    std::sort(gaps.begin(), gaps.end(), [](const ScaleGap& a, const ScaleGap& b) { return a.low < b.low; });
-    std::vector<ScaleGap> joined;
-    for (const ScaleGap& gap : gaps) {
-        if (!joined.empty() && gap.low <= joined.back().high)
-            joined.back().high = std::max(joined.back().high, gap.high);
-        else
-            joined.push_back(gap);
-    }
-    return joined;
-}
-
-// The scale as far from `from` along the allowed scales as the ratio `ratio` (above 1 upwards,
-// below 1 downwards), counted in logarithms with the gaps left out: each gap is passed over whole,
-// to its far end (low going down, high going up).
-double WalkAllowedScales(const std::vector<ScaleGap>& gaps, double from, double ratio)
-{
-    double at = from;
-    double left = std::log(ratio);
-    if (left >= 0) {
-        for (const ScaleGap& gap : gaps) {
-            if (gap.high <= at)
-                continue;
-            const double room = std::log(std::max(gap.low, at) / at);
-            if (room >= left)
-                break;
-            left -= room;
-            at = gap.high;
-        }
-        return at * std::exp(left);
-    }
-    left = -left;
-    for (auto gap = gaps.rbegin(); gap != gaps.rend(); ++gap) {
-        if (gap->low >= at)
-            continue;
-        const double room = std::log(at / std::min(gap->high, at));
-        if (room >= left)
-            break;
-        left -= room;
-        at = gap->low;
-    }
-    return at / std::exp(left);
-}
-
-} // namespace
-
-double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
-                              double hOffset, const FittedBody* bodies, int count)
-{
-    if (!(scale > 0) || frame.panelLeft <= 0 || frame.panelLeft >= frame.fullWidth || !bodies)
-        return scale;
-    const double cx = frame.panelLeft / 2, cy = frame.viewHeight / 2;
-    if (!InPanelWindow(frame, cx, cy) || !ClearOfPanel(frame, cx))
-        return scale;
-    const double m = kPanelClearance;
-    double reference = kPanelReferenceScale;
-    std::vector<ScaleGap> gaps;
-    for (int k = 0; k < count; ++k) {
-        const FittedBody& body = bodies[k];
-        // Its offset from the centre beside the panel per unit of scale.
-        const ScreenPoint unit = FittedBodyPlace(body, frame.panelLeft, frame.viewHeight, hDrag, vDrag, 1.0, vOffset, hOffset);
-        const UnitOffset d = {unit.px - cx, unit.py - cy};
-        if (!std::isfinite(d.dx) || !std::isfinite(d.dy))
-            continue;
-        ScaleGap gap;
-        if (GapOf(frame, cx, cy, d, &gap))
-            gaps.push_back(gap);
-        if (!body.always)
-            continue;
-        // The loaded object at the reference: inside the part beside the panel on every side.
-        const double across = ScaleWithin(cx, d.dx, m, frame.panelLeft - m - 1);
-        const double down = ScaleWithin(cy, d.dy, frame.top + m, frame.bottom - m);
-        const double most = std::min(across, down);
-        if (most > 0 && most < reference)
-            reference = most;
-    }
-    gaps = JoinedGaps(gaps);
-    // The reference itself off the gaps: the low end of the one it falls in.
-    for (const ScaleGap& gap : gaps)
-        if (gap.low < reference && reference < gap.high)
-            reference = gap.low;
-    if (!(reference > 0))
-        return scale;
-    return WalkAllowedScales(gaps, reference, scale / kPanelReferenceScale);
+    const ScreenPoint p = FittedBodyPlace(body, area.width, area.viewHeight, framing.hDrag, framing.vDrag, scale,
+                                          framing.vOffset, framing.hOffset);
+    return PlaceShownInArea(area, p.px, p.py);
 }

@@ -115,67 +115,42 @@ bool InEarthBox(int px, int py, double earthX, double earthY);
 // The Sun is drawn again over the Earth in the Earth-Moon-Sun view.
 bool SunCoversEarth(double vDrag, double earthY, double yS);
 
-// ---- The orrery beside a panel --------------------------------------------------------------------
-// A body the orrery draws, for fitting the drawing beside a panel: its orbit, the days from its
-// elements' epoch to the date shown, and whether it is the loaded object the drawing is fitted to
-// (always = true) or a planet, kept clear of the panel only when its place lies in the window.
-struct FittedBody {
-    OrbitShape orbit;
-    double days = 0;
-    bool always = false;
-};
-
-// The frame a panel at its right narrows: the width the orrery's window has (x from 0 to
-// fullWidth, the panel's strip included) and the part beside the panel (x from 0 to panelLeft, the
-// Sun centred in it), the drawing's height (the Sun at half of it), and the rows a body is seen in
-// (top to bottom: below the date caption, above the status line). Pixels of the frame's 96-DPI
-// layout.
-struct PanelFrame {
-    int fullWidth = 0;
-    int panelLeft = 0;
+// ---- The orrery's area -----------------------------------------------------------------------------
+// The part of the frame the orrery is drawn in and clipped to: x from 0 to width (the frame's
+// width, or what the element list's strip at its right leaves), rows from top to bottom (below the
+// date caption, above the status line). The Sun stands at (width / 2, viewHeight / 2) plus the
+// offsets (MakeOrreryProjection): the orrery is centred in the part beside the strip. Pixels of the
+// frame's 96-DPI layout.
+struct OrreryArea {
+    int width = 0;
     int viewHeight = 0;
     int top = 0, bottom = 0;
 };
 
-// Pixels kept between the panel's edge and a body's place (its mark's centre) or its name, and
-// between the loaded object's place and the other edges of the part beside the panel.
-constexpr int kPanelClearance = 20;
+// How the orrery is turned (hDrag, vDrag: degrees, as the drawers take them) and how far its centre
+// is moved (vOffset, hOffset: AU, so pixels = scale x offset).
+struct OrreryFraming {
+    double hDrag = 0, vDrag = 0;
+    double vOffset = 0, hOffset = 0;
+};
 
-// The Orbit Scale (pixels per AU) the fitted drawing answers to: at it the orrery is drawn as
-// large as the loaded object and the bodies in the window allow, and any other Orbit Scale draws
-// that picture in proportion.
-constexpr double kPanelReferenceScale = 100.0;
+// Pixels a place keeps from the area's edges to count as shown: its mark whole, and room for the
+// start of its name.
+constexpr int kShownPlaceMargin = 20;
 
-// Whether a place lies in the window where bodies are seen: x from 0 to fullWidth, rows from top
-// to bottom (each the first excluded).
-bool InPanelWindow(const PanelFrame& frame, double px, double py);
+// Whether a place lies kShownPlaceMargin inside the area on every side.
+bool PlaceShownInArea(const OrreryArea& area, double px, double py);
 
-// Whether a place keeps the clearance from the panel: x at most panelLeft - kPanelClearance - 1,
-// so that its mark's pixel lies left of LabelsRightBesidePanel.
-bool ClearOfPanel(const PanelFrame& frame, double px);
+// A body as the orrery draws it: its orbit and the days from its elements' epoch to the date shown.
+struct FittedBody {
+    OrbitShape orbit;
+    double days = 0;
+};
 
-// The right bound of the bodies' marks and names beside a panel whose edge is at panelLeft.
-int LabelsRightBesidePanel(int panelLeft);
-
-// The scale (pixels per AU) to draw the orrery at beside the panel for the requested Orbit Scale
-// `scale`, the Sun at panelLeft / 2 plus the offsets (in AU of the scale, as MakeOrreryProjection
-// takes them; so every place is the centre (panelLeft / 2, viewHeight / 2) plus the scale times a
-// fixed offset). At every scale it returns, each body whose place lies in the window
-// (InPanelWindow) keeps the clearance from the panel (ClearOfPanel). The reference is the largest
-// scale, at most kPanelReferenceScale, at which the loaded object (always) lies at least
-// kPanelClearance inside the part beside the panel on every side and no body is in the window
-// but not clear of the panel. The requested scale's ratio to kPanelReferenceScale is then applied
-// to the reference along the scales the bodies allow, those at which a body would be in the window
-// but not clear of the panel being passed over whole. So the drawing grows and shrinks with the
-// requested scale at every step, in proportion where no body stands at the panel, and jumps past
-// the scales where one would (zoomed in past the loaded object, it leaves the window too). No
-// panel (panelLeft 0 or at least fullWidth), a centre not in the window or not clear of the panel,
-// or a requested scale not above 0 give the requested scale.
-double OrreryScaleBesidePanel(const PanelFrame& frame, double hDrag, double vDrag, double scale, double vOffset,
-                              double hOffset, const FittedBody* bodies, int count);
-
-// The body's place on the screen at the scale, the Sun point at half the view width and height
-// plus the offsets: as the drawers put its mark.
+// The body's place on the screen at the scale (pixels per AU), the Sun point at half the view width
+// and height plus the offsets: as the drawers put its mark.
 ScreenPoint FittedBodyPlace(const FittedBody& body, int viewWidth, int viewHeight, double hDrag, double vDrag,
                             double scale, double vOffset, double hOffset);
 
+// Whether the body's place lies shown in the area (PlaceShownInArea) when drawn at the scale.
+bool BodyShownInArea(const OrreryArea& area, const FittedBody& body, const OrreryFraming& framing, double scale);

@@ -8,6 +8,9 @@
 namespace {
 OrreryView view;
 
+// Where the scroll bars' drag starts: the orrery's turn at the bars' middle positions.
+const double kInitialHpos = -330, kInitialVpos = 90;
+
 // A field of the view set to value; a change is marked for the main view (Scene.h).
 template <typename Value>
 void Put(Value* field, Value value)
@@ -34,6 +37,16 @@ void PutText(char (&buffer)[Size], const std::string& text)
 const OrreryView& Orrery()
 {
     return view;
+}
+
+OrreryFraming FramingOf(const OrreryView& shown)
+{
+    OrreryFraming framing;
+    framing.hDrag = (180 - shown.rotationPosition) + kInitialHpos;
+    framing.vDrag = (90 - shown.tiltPosition) + kInitialVpos;
+    framing.vOffset = shown.VoffsetMain;
+    framing.hOffset = shown.HoffsetMain;
+    return framing;
 }
 
 void SetOrreryViewMode(OrreryMode mode)

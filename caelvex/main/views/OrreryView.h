@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "OrreryProjection.h"
 #include "Planet.h"
 
 // A flag for each planet, by PlanetIndex (1: on).
@@ -42,7 +43,7 @@ struct OrreryView {
     double scaleBarPosition = 100.0;                   // the "Orbit Scale" bar's position
     double tiltPosition = 100.0;                       // the vertical scroll bar's position: the tilt
     double rotationPosition = 100.0;                   // the horizontal scroll bar's position: the rotation
-    double VoffsetMain = 0, HoffsetMain = 0;           // the centre's offset (pixels)
+    double VoffsetMain = 0, HoffsetMain = 0;           // the centre's offset (AU)
     char RotXBuf[32] = "0", RotZBuf[20] = "0";         // the offsets as typed
     PlanetFlags ShowOrbit = PlanetsDrawnAtStart();     // planet drawn
     PlanetFlags ShowOrbitPath = OrbitsDrawnAtStart();  // its orbit drawn
@@ -55,6 +56,10 @@ struct OrreryView {
 };
 
 const OrreryView& Orrery();
+
+// How the view's scroll bars turn and tilt the orrery and the Offset dialog moves its centre, as
+// the drawers take them.
+OrreryFraming FramingOf(const OrreryView& view);
 
 void SetOrreryViewMode(OrreryMode mode);
 

@@ -6,7 +6,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 
 #include "DateRules.h"
 #include "DialogFields.h"
@@ -73,10 +72,7 @@ INT_PTR OnOrbitScaleScroll(HWND dialog, WPARAM wParam)
     if (!bar)
         return FALSE;
     SetScaleBarPosition(NextOrbitScale(GetScrollPos(bar, SB_CTL), LOWORD(wParam), HIWORD(wParam)));
-    SetScrollPos(bar, SB_CTL, static_cast<int>(Orrery().scaleBarPosition), TRUE);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().scaleBarPosition));
-    SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
+    ShowOrbitScaleIn(dialog);
     return FALSE;
 }
 

@@ -6,7 +6,6 @@
 // writes into another dialog. A dialog made at start-up resets only its own controls, so that the
 // start-up dialogs can be made in any order, and some of them after the user has begun to type into
 // others.
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -28,6 +27,7 @@
 #include "ResourceIds.h"
 #include "SelectPlanetsBoxes.h"
 #include "OrreryControls.h"
+#include "OrreryControlsCommands.h"
 #include "SimulatedInstant.h"
 #include "SimulationClock.h"
 
@@ -80,25 +80,6 @@ void WriteCountField(HWND dialog, const CountField& field)
         SetDlgItemTextA(dialog, field.editId, text.c_str());
 }
 
-void ResetOrbitScaleBar(HWND dialog)
-{
-    HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
-    if (!bar)
-        return;
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    // The thumb (a page of 10) reaches the scale's whole range and no further.
-    si.nMin = kOrbitScaleMin;
-    si.nMax = kOrbitScaleMax + 9;
-    si.nPage = 10;
-    si.nPos = static_cast<int>(Orrery().scaleBarPosition);
-    SetScrollInfo(bar, SB_CTL, &si, TRUE);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(Orrery().scaleBarPosition));
-    SetDlgItemTextA(dialog, IDC_SCALE_TEXT, text);
-}
-
 // The clock's start-up date as the date fields show it: empty before the clock is started.
 struct StartDateTexts {
     std::string day, year;
@@ -143,7 +124,7 @@ void ResetOwnDialogControls(HWND dialog)
         EmptyCombo(dialog, comboId);
 
     // The orbit-scale bar
-    ResetOrbitScaleBar(dialog);
+    ShowOrbitScaleIn(dialog);
 
     // "Position Planets at a Date"
     const StartDateTexts start = StartDateFieldTexts();

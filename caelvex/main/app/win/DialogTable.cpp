@@ -49,6 +49,7 @@ constexpr unsigned kShowsMinorPlanet = static_cast<unsigned>(SceneChange::MinorP
 constexpr ViewDateFields kNoDateFields = {};
 constexpr ViewColumns kNoView = {};
 constexpr unsigned kFillsFromObserver = static_cast<unsigned>(SceneChange::Observer);
+constexpr unsigned kFillsFromOrrerySettings = static_cast<unsigned>(SceneChange::OrrerySettings);
 
 // In the order the idle time makes them: first the tab controls' library (a row without a
 // template: its loading never gives way to a command, so it is a step of its own, not the tail of
@@ -165,8 +166,9 @@ constexpr DialogRow kRows[] = {
      IDM_TOOLS_ORBITAL_SPEED, ShowOrbitalSpeed},
     {IDD_INCREMENTAL_MOTION, &W::hOrbitalIncrementalMotion, true, kCreateDialogFailedText, IncrementalMotionCommands, kNoCount,
      nullptr, nullptr, IDM_TOOLS_INCREMENTAL_MOTION, ShowIncrementalMotion},
-    {IDD_ORBIT_SCALE, &W::hOrbitalScale, true, kCreateDialogFailedText, OrbitScaleCommands, kNoCount, nullptr, nullptr,
-     IDM_TOOLS_ORBIT_SCALE, ShowOrbitScale},
+    // Its bar and field show the Orbit Scale of record: filled as it is shown and after the scale changed.
+    {IDD_ORBIT_SCALE, &W::hOrbitalScale, true, kCreateDialogFailedText, OrbitScaleCommands, kNoCount, ShowOrbitScaleIn,
+     nullptr, IDM_TOOLS_ORBIT_SCALE, ShowOrbitScale, kNoView, kFillsFromOrrerySettings},
     {IDD_OFFSET, &W::hOffsetCenter, true, kCreateDialogFailedText, OffsetCommands, kNoCount, nullptr, nullptr, IDM_TOOLS_OFFSET,
      ShowOffset},
     {0, kNone, true, nullptr, nullptr, kNoCount, nullptr, nullptr, 0, nullptr, {}, 0, LoadFileDialogLibrary},

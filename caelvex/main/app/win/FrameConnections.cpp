@@ -16,12 +16,11 @@
 
 namespace {
 
-// After a change of the observer's location: the dialogs made that show it fill themselves
-// ("Set Location"), every data page made shows the place (one not made yet shows it when it first
-// computes), and the data page in use computes itself again.
+// After a change of the observer's location (the dialogs made that show it have filled themselves,
+// FillMadeDialogsShowing): every data page made shows the place (one not made yet shows it when it
+// first computes), and the data page in use computes itself again.
 void FollowObserverChange()
 {
-    FillMadeDialogsShowing(static_cast<unsigned>(SceneChange::Observer));
     for (HWND page : {Windows().hSunData, Windows().hMoonData, Windows().hPlanetData})
         if (page)
             WriteLocationIntoDataPage(page);
@@ -45,5 +44,6 @@ void ConnectFrameCalls()
     RegisterObserverPageRedraw(FollowObserverChange);
     RegisterDialogSettingsShow(ShowSharedSettingsInMadeDialogs);
     RegisterEditorFileShow(ShowEditorFileInTextEditor);
-    InstallFrameCalls({SelectOrbitingPlanetsView, ResetSharedDialogSettings});
+    RegisterMadeDialogsFill(FillMadeDialogsShowing);
+    InstallFrameCalls({SelectOrbitingPlanetsView, ShowLoadedObjectInOrrery, ResetSharedDialogSettings});
 }

@@ -123,6 +123,8 @@ void OpenMinorPlanetFile(HWND window)
     // The checked file becomes the object, copied once: it can always be integrated (from its
     // epoch); the orrery draws it only when it has a perihelion date to draw it from.
     LoadMinorPlanet(file);
+    // The orrery's scale set once so that the object shows beside its element list.
+    ShowLoadedObject(window);
     EnableWindow(GetDlgItem(editor, IDC_EDITOR_EPHEMERIS), TRUE);
 }
 
@@ -160,7 +162,10 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
     if (!MinorPlanetDrawn(MinorPlanetState()))
         return false;
     SetMinorPlanetShown(1);
-    if (Orrery().mode != OrreryMode::OrbitingPlanets)
+    if (Orrery().mode != OrreryMode::OrbitingPlanets) {
+        // The view's switch puts the Orbit Scale back at 100 %: set again to show the object.
         ShowOrbitingPlanetsView(mainWindow);
+        ShowLoadedObject(mainWindow);
+    }
     return true;
 }

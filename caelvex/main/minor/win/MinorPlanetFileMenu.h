@@ -7,7 +7,8 @@
 
 
 // Chooses an orbital-elements file, checks it, and makes it the current object shown in the
-// Text Editor. A cancelled choice or a refused file keeps the current object. The dialog starts
+// Text Editor, the Orbit Scale set once to show it in the orrery (ShowLoadedObject). A cancelled
+// choice or a refused file keeps the current object. The dialog starts
 // in the folder of record while it exists, else in Documents.
 void OpenMinorPlanetFile(HWND window);
 
@@ -23,6 +24,7 @@ void ClearAllMinorPlanet(HWND window);
 void ShowEditorFileInTextEditor();
 
 // "Show Orbit" of the Text Editor: the orrery shows the current object (DrawnOrbitOf) with its
-// orbital path, in the Orbiting Planets view (switched to when another view is shown). False,
+// orbital path, in the Orbiting Planets view (switched to when another view is shown, the Orbit
+// Scale then set to show the object as File > Open sets it). False,
 // with nothing changed, when no object is drawn (none loaded, or its file gives no perihelion date).
 bool ShowMinorPlanetOrbit(HWND mainWindow);

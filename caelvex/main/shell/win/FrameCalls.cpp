@@ -17,6 +17,12 @@ void ShowOrbitingPlanetsView(HWND mainWindow)
         g_frame.showOrbitingPlanetsView(mainWindow);
 }
 
+void ShowLoadedObject(HWND mainWindow)
+{
+    if (g_frame.showLoadedObject)
+        g_frame.showLoadedObject(mainWindow);
+}
+
 void ResetDialogSettings()
 {
     if (g_frame.resetDialogSettings)

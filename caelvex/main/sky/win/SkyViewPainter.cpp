@@ -445,6 +445,11 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
             WriteColoured(memDc, 12, 7, RGB(200, 200, 200), line.x, line.y, line.text.c_str());
 }
 
+const SkyViewChart& SkyViewFrameChart()
+{
+    return g_chart;
+}
+
 const std::vector<SkyViewName>& SkyViewFrameNames()
 {
     return g_names;

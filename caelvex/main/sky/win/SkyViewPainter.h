@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChartLabels.h"
+#include "SkyViewChart.h"
 
 // The whole Sky View block of one frame, in order: Sky_View_Chart, Sky_View_Bodies,
 // Sky_View_Overlay.
@@ -25,6 +26,9 @@ void Sky_View_Bodies(HDC memDc);
 // The outer mask, the compass letters, the hour control (reads the horizontal scroll bar into
 // HOUR and MINUTE for the next frame) with its texts, and the tips.
 void Sky_View_Overlay(HWND mainWindow, HDC memDc);
+
+// The chart of the last frame: the instant its chart, clock and caption show, and its geometry.
+const SkyViewChart& SkyViewFrameChart();
 
 // The names the last frame wrote on the chart (stars, figures, marks, bodies), each at the place
 // the label layout gave it, in the order written.

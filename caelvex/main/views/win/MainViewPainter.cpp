@@ -31,9 +31,6 @@ const int kElementListFontHeight = 14, kElementListFontWidth = 9;
 // Pixels kept free between the orrery's lines and the status line's and date caption's texts.
 const int kStatusLineGap = 2;
 
-// Where the scroll bars' drag starts: the orrery's turn at the bars' middle positions.
-const double kInitialHpos = -330, kInitialVpos = 90;
-
 // ---- State of the painter, kept between frames ---------------------------------------------------
 HDC hdcBlank = nullptr;
 HDC hdcMemBlank = nullptr;  // the frame's off-screen bitmap while a frame is drawn
@@ -47,12 +44,9 @@ RECT keptFrameBox = {0, 0, 0, 0};
 double frameScale = 1.0;
 double XcurrentEarthPos = 0, YcurrentEarthPos = 0;  // the Earth's place of the last frame
 int eventLine = 1;  // the line of the frame's next phenomenon text, counted from 1 at each frame
-// The width of the frame's part the orrery is drawn in, from its left edge: the whole frame, or
-// what the element list's strip leaves.
-int orreryWidth = 0;
-// The scale the orbiting planets are drawn at: the Orbit Scale, or beside the element list the one
-// that answers to it there (OrreryScaleBesidePanel); the status line names it.
-double drawnScale = 100;
+// The part of the frame the orrery is drawn in, as the frame being drawn lays it out: the whole
+// frame's width, or what the element list's strip leaves.
+OrreryArea orreryArea;
 
 // A bitmap of width x height pixels for the next frame: the kept frame's, drawn over, when it has
 // that size (the kept frame is then none until the new one is copied). A new bitmap of the frame's
@@ -121,13 +115,14 @@ void WriteTips(TipsView view)
 
 OrreryDrawerArgs DrawerHead(double scale)
 {
+    const OrreryFraming framing = FramingOf(Orrery());
     OrreryDrawerArgs head;
     head.hdcTarget = &hdcMemBlank;
-    head.viewWidth = orreryWidth > 0 ? orreryWidth : MainWindowFrame().win_width - 40;
-    head.viewHeight = MainWindowFrame().win_height - 80;
+    head.viewWidth = orreryArea.width;
+    head.viewHeight = orreryArea.viewHeight;
     head.rotX = head.rotY = head.rotZ = 0; // the orrery turns only by its scroll bars' drag
-    head.hDrag = (180 - Orrery().rotationPosition) + kInitialHpos;
-    head.vDrag = (90 - Orrery().tiltPosition) + kInitialVpos;
+    head.hDrag = framing.hDrag;
+    head.vDrag = framing.vDrag;
     head.nameTextFlag = Orrery().planetNamesDrawn;
     head.infoTextFlag = Orrery().perihelionTextsDrawn;
     head.orbitScale = scale;
@@ -136,8 +131,8 @@ OrreryDrawerArgs DrawerHead(double scale)
     head.displayDay = shown.day;
     head.displayMonth = shown.month;
     head.displayYear = shown.year;
-    head.vOffset = Orrery().VoffsetMain;
-    head.hOffset = Orrery().HoffsetMain;
+    head.vOffset = framing.vOffset;
+    head.hOffset = framing.hOffset;
     head.forward = SimulationClockRate().direction == MotionDirection::Forward ? 1 : 0;
     head.reverse = SimulationClockRate().direction == MotionDirection::Backward ? 1 : 0;
     return head;
@@ -180,9 +175,9 @@ bool OrreryOnly()
 void DrawReferenceFrame()
 {
     double out[3]; // the frame's place cells, not read afterwards
-    PlanetX_Orbit(DrawerHead(drawnScale),
+    PlanetX_Orbit(DrawerHead(Orrery().OrbScale),
                   Elements(&out[0], &out[1], &out[2], 0, 1, 0, 0, 0, 0, 2000, 1, 1, 1));
-    Show_Sun(DrawerHead(drawnScale));
+    Show_Sun(DrawerHead(Orrery().OrbScale));
     eventLine = 1;
 }
 
@@ -195,7 +190,7 @@ void DrawPlanets(Planet first, Planet last)
         if (!IsOrreryPlanet(planet) || in.show != 1)
             continue;
         double place[3];
-        Planet_Orbit(planet, DrawerHead(drawnScale), PlanetElements(in, place),
+        Planet_Orbit(planet, DrawerHead(Orrery().OrbScale), PlanetElements(in, place),
                      &eventLine);
     }
 }
@@ -211,7 +206,7 @@ void DrawEarth()
     const PlanetInputs earth = PlanetInputsOf(Planet::Earth);
     if (earth.show != 1 || Orrery().mode == OrreryMode::Sky)
         return;
-    const double scale = Orrery().mode == OrreryMode::ApparentSun ? 310 : drawnScale;
+    const double scale = Orrery().mode == OrreryMode::ApparentSun ? 310 : Orrery().OrbScale;
     double place[3];
     Earth_Orbit(DrawerHead(scale),
                 PlanetElements(earth, place), &XcurrentEarthPos, &YcurrentEarthPos, &eventLine);
@@ -242,56 +237,23 @@ bool ShowsMinorPlanet()
              view.OrbScale == 310 || !MinorPlanetDrawn(MinorPlanetState()));
 }
 
-// The scale the orrery is drawn at beside the element list for the Orbit Scale
-// (OrreryScaleBesidePanel): fitted to the loaded minor planet at the Orbit Scale's 100 %, in
-// proportion at the others, and never with a planet's place in the window under the list or within
-// the clearance of it. top, bottom: the rows the orrery shows, below the date caption and above
-// the status line.
-double ScaleBesideElementList(int top, int bottom)
-{
-    const OrreryDrawerArgs head = DrawerHead(Orrery().OrbScale);
-    const double displayed[3] = {head.displayYear, head.displayMonth, head.displayDay};
-    const auto daysFrom = [&displayed](double year, double month, double day) {
-        return DaysFromEpoch(year, month, day, displayed[0], displayed[1], displayed[2]);
-    };
-    std::vector<FittedBody> bodies;
-    for (Planet planet : kPlanets) {
-        const PlanetInputs in = PlanetInputsOf(planet);
-        if (in.show != 1 || !(IsOrreryPlanet(planet) || planet == Planet::Earth))
-            continue;
-        bodies.push_back({OrbitShape{in.e, in.a, in.node, in.incl, in.meanLong, in.periLong},
-                          daysFrom(in.year, in.month, in.day), false});
-    }
-    const MinorPlanetOrbit minor = DrawnOrbitOf(MinorPlanetState());
-    bodies.push_back({OrbitShape{minor.e, minor.a, minor.O, minor.i, minor.L, minor.p},
-                      daysFrom(minor.year, minor.month, minor.day), true});
-    PanelFrame frame;
-    frame.fullWidth = MainWindowFrame().win_width - 40;
-    frame.panelLeft = orreryWidth;
-    frame.viewHeight = head.viewHeight;
-    frame.top = top;
-    frame.bottom = bottom;
-    return OrreryScaleBesidePanel(frame, head.hDrag, head.vDrag, Orrery().OrbScale, head.vOffset, head.hOffset,
-                                  bodies.data(), static_cast<int>(bodies.size()));
-}
-
 // The loaded file's own texts of its ten elements, under as much of the name as fits, in a strip
 // at the right of the frame between the date caption and the status line, measured in the list's
 // font.
-ElementListLayout MinorPlanetElementList(int frameWidth, int top, int bottom)
+ElementListLayout MinorPlanetElementList(HDC dc, int frameWidth, int top, int bottom)
 {
     const OrbitalElementsFile* file = LoadedOrbitalElements();
     const char* values[10];
     for (int k = 0; k < 10; ++k)
         values[k] = file ? file->values[k] : "";
     HFONT font = CreateOrreryFont(kElementListFontHeight, kElementListFontWidth);
-    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    const auto width = [](const std::string& text) { return static_cast<int>(MeasureViewText(hdcMemBlank, text).cx); };
+    HGDIOBJ previous = SelectObject(dc, font);
+    const auto width = [dc](const std::string& text) { return static_cast<int>(MeasureViewText(dc, text).cx); };
     TEXTMETRICA metrics{};
-    GetTextMetricsA(hdcMemBlank, &metrics);
+    GetTextMetricsA(dc, &metrics);
     ElementListLayout layout =
         LayoutElementList(MinorPlanetState().ObjectName, values, frameWidth, top, bottom, width, metrics.tmHeight);
-    SelectObject(hdcMemBlank, previous);
+    SelectObject(dc, previous);
     DeleteObject(font);
     return layout;
 }
@@ -316,10 +278,20 @@ void DrawMinorPlanet()
         return;
     const MinorPlanetOrbit minor = DrawnOrbitOf(MinorPlanetState());
     double out[3]; // the minor planet's place cells, not read afterwards
-    Asteroid_Orbit(DrawerHead(drawnScale),
+    Asteroid_Orbit(DrawerHead(Orrery().OrbScale),
                    Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
                             minor.year, minor.month, minor.day, Orrery().ShowAstOrbitPath),
                    &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
+}
+
+// The instant the frame's picture is drawn for, which its date caption names: the Sky View's
+// chart's (drawn earlier in the frame), or 0 h UT of the date shown, where the orrery places its
+// bodies.
+Instant CaptionInstant()
+{
+    if (Orrery().mode == OrreryMode::Sky)
+        return SkyViewFrameChart().instant;
+    return InstantAt(DisplayedDate());
 }
 
 // The date caption (or the invalid-date notice) as the clock stands.
@@ -328,9 +300,8 @@ void WriteClockTexts(const ClockCaption& result)
     if (result.invalidNotice)
         WriteTexts(hdcMemBlank, {PlacedText{10, 10, "Date is Invalid - Reset Date"}}, 14, 8,
                    RGB(255, 255, 255));
-    const CalendarDate shown = DisplayedDate();
     if (result.caption)
-        WriteTexts(hdcMemBlank, DateCaption(shown, Orrery().toolBarShown),
+        WriteTexts(hdcMemBlank, DateCaption(CaptionInstant(), Orrery().toolBarShown),
                    14, 8, RGB(result.red, result.green, result.blue));
 }
 
@@ -338,11 +309,10 @@ void WriteClockTexts(const ClockCaption& result)
 // keeps off it.
 RECT DateCaptionBox()
 {
-    const CalendarDate shown = DisplayedDate();
     RECT box = {0, 0, 0, 0};
     HFONT font = CreateOrreryFont(14, 8);
     HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    for (const PlacedText& text : DateCaption(shown, Orrery().toolBarShown)) {
+    for (const PlacedText& text : DateCaption(CaptionInstant(), Orrery().toolBarShown)) {
         const SIZE size = MeasureViewText(hdcMemBlank, text.text);
         const RECT own = {text.x - kStatusLineGap, text.y - kStatusLineGap, text.x + size.cx + kStatusLineGap,
                           text.y + size.cy + kStatusLineGap};
@@ -357,18 +327,19 @@ RECT DateCaptionBox()
 // at least, and on a window too narrow for the centred row, centred in lines that fit; its lowest
 // row inside the part the window shows, above the horizontal scroll bar, however tall the window's
 // frame and menu bar are at this scale. None when it is not shown. top: its highest row
-// (shownHeight when there is none), the frame's lowest row other texts may use above it.
+// (shownHeight when there is none), the frame's lowest row other texts may use above it. Measured
+// in dc.
 struct StatusLineLayout {
     std::vector<PlacedText> texts;
     int top = 0;
 };
 
-StatusLineLayout LayOutStatusLine(HWND window, int shownHeight, double scale)
+StatusLineLayout LayOutStatusLine(HDC dc, HWND window, int shownHeight, double scale, bool shown)
 {
     const OrreryView& view = Orrery();
     StatusLineLayout layout;
     layout.top = shownHeight;
-    if (view.statusLineShown != 1 || view.mode == OrreryMode::Sky)
+    if (!shown)
         return layout;
     RECT client;
     GetClientRect(window, &client);
@@ -377,13 +348,13 @@ StatusLineLayout LayOutStatusLine(HWND window, int shownHeight, double scale)
                                               view.rotationPosition, SimulationClockRate().daysPerTick, scale, view.HoffsetMain,
                                               view.VoffsetMain);
     HFONT font = CreateOrreryFont(12, 7);
-    HGDIOBJ previous = SelectObject(hdcMemBlank, font);
-    const auto width = [](const std::string& text) { return static_cast<int>(MeasureViewText(hdcMemBlank, text).cx); };
+    HGDIOBJ previous = SelectObject(dc, font);
+    const auto width = [dc](const std::string& text) { return static_cast<int>(MeasureViewText(dc, text).cx); };
     SIZE space = {0, 0};
-    GetTextExtentPoint32A(hdcMemBlank, " ", 1, &space);
+    GetTextExtentPoint32A(dc, " ", 1, &space);
     FlowRows(line, width, 2 * space.cx);
     FitRowInWidth(line, width, 2 * space.cx, client.right - client.left, space.cy + 2);
-    SelectObject(hdcMemBlank, previous);
+    SelectObject(dc, previous);
     DeleteObject(font);
     int lowest = 0;
     for (const PlacedText& text : line)
@@ -400,6 +371,48 @@ StatusLineLayout LayOutStatusLine(HWND window, int shownHeight, double scale)
 void WriteStatusLine(const StatusLineLayout& layout)
 {
     WriteTexts(hdcMemBlank, layout.texts, 12, 7, RGB(240, 240, 240), 2);
+}
+
+// A frame's layout: the part of it the window shows (CopyFrameToWindow copies it 29 rows down), the
+// status line naming the Orbit Scale, the element list's strip at the right, and the orrery's area:
+// the rest of the frame's width, between the date caption and the status line.
+struct FrameLayout {
+    int shownWidth = 0, shownHeight = 0;
+    int captionBottom = 0;
+    StatusLineLayout status;
+    ElementListLayout elementList; // no texts when there is no list
+    OrreryArea area;
+};
+
+// The frame's layout for the window, its texts measured in dc (drawing at the frame's scale):
+// with the element list when withElementList, with the status line when statusShown.
+FrameLayout LayOutFrame(HDC dc, HWND window, bool withElementList, bool statusShown)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    FrameLayout layout;
+    layout.shownWidth = std::min<int>(MainWindowFrame().win_width - 40, UnscaledFramePixels(client.right));
+    layout.shownHeight = std::min<int>(MainWindowFrame().win_height - 110, UnscaledFramePixels(client.bottom) - 29);
+    layout.status = LayOutStatusLine(dc, window, layout.shownHeight, Orrery().OrbScale, statusShown);
+    layout.captionBottom = Orrery().toolBarShown != 0 ? 26 : 16;
+    layout.area.width = MainWindowFrame().win_width - 40;
+    layout.area.viewHeight = MainWindowFrame().win_height - 80;
+    layout.area.top = layout.captionBottom;
+    layout.area.bottom =
+        layout.status.top < layout.shownHeight ? layout.status.top - kStatusLineGap : layout.shownHeight;
+    if (withElementList) {
+        layout.elementList =
+            MinorPlanetElementList(dc, layout.shownWidth, layout.captionBottom + 4, layout.status.top - 4);
+        layout.area.width = layout.elementList.orreryWidth;
+    }
+    return layout;
+}
+
+// Whether the status line is shown in the view: in every view but the Sky View, while the View
+// menu shows it.
+bool StatusLineShownIn(OrreryMode mode)
+{
+    return Orrery().statusLineShown == 1 && mode != OrreryMode::Sky;
 }
 
 // Steps 5 to 14 of a frame: the bodies of the current view.
@@ -468,72 +481,45 @@ bool DrawFrameOffScreen(HWND window)
     HFONT frameFont = CreateOrreryFont(10, 6);
     HGDIOBJ previousFont = SelectObject(hdcMemBlank, frameFont);
     SetTextColor(hdcMemBlank, RGB(150, 150, 150));
-    RECT client;
-    GetClientRect(window, &client);
-    client.right = UnscaledFramePixels(client.right);
-    client.bottom = UnscaledFramePixels(client.bottom);
     SetBkMode(hdcMemBlank, TRANSPARENT);
 
-    // The part of the frame the window shows (CopyFrameToWindow copies it 29 rows down).
-    const int shownWidth = std::min<int>(MainWindowFrame().win_width - 40, client.right);
-    const int shownHeight = std::min<int>(MainWindowFrame().win_height - 110, client.bottom - 29);
-    BeginViewTexts(shownWidth, shownHeight);
-    // The status line first and the caption's and element list's places kept free: the bodies'
-    // labels keep off them, and the element list keeps between the caption and the status line.
-    // The status line names the scale drawn, which beside the element list depends on the rows
-    // the status line leaves: laid out for the Orbit Scale, then again for the scale drawn.
-    StatusLineLayout status = LayOutStatusLine(window, shownHeight, Orrery().OrbScale);
-    const int captionBottom = Orrery().toolBarShown != 0 ? 26 : 16;
-    ReserveViewArea(RECT{0, captionBottom - 16, 330, captionBottom});
-    // The element list has a strip of its own at the right; the orrery is drawn in the rest, centred
-    // there, and neither its lines nor its labels reach into the strip.
-    ElementListLayout elementList;
-    orreryWidth = 0;
-    drawnScale = Orrery().OrbScale;
-    const auto orreryBottom = [shownHeight](const StatusLineLayout& line) {
-        return line.top < shownHeight ? line.top - kStatusLineGap : shownHeight;
-    };
-    if (ShowsMinorPlanet()) {
-        elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, status.top - 4);
-        orreryWidth = elementList.orreryWidth;
-        drawnScale = ScaleBesideElementList(captionBottom, orreryBottom(status));
-        StatusLineLayout named = LayOutStatusLine(window, shownHeight, drawnScale);
-        if (named.top != status.top) {
-            elementList = MinorPlanetElementList(shownWidth, captionBottom + 4, named.top - 4);
-            orreryWidth = elementList.orreryWidth;
-            drawnScale = ScaleBesideElementList(captionBottom, orreryBottom(named));
-            named = LayOutStatusLine(window, shownHeight, drawnScale);
-        }
-        status = named;
-        ReserveElementListTexts(elementList.texts);
-        // The bodies' marks and names keep the same clearance from the strip.
-        KeepViewLabelsLeftOf(LabelsRightBesidePanel(orreryWidth));
+    // The element list has a strip of its own at the right; the orrery is drawn in the rest,
+    // centred there, at the Orbit Scale, and neither its lines nor its marks and labels reach into
+    // the strip: a body beyond the strip's edge is out of view as one beyond the window's edge.
+    const bool elementListShown = ShowsMinorPlanet();
+    const FrameLayout layout = LayOutFrame(hdcMemBlank, window, elementListShown, StatusLineShownIn(Orrery().mode));
+    orreryArea = layout.area;
+    BeginViewTexts(layout.shownWidth, layout.shownHeight);
+    // The caption's, the status line's and the element list's places kept free: the bodies' labels
+    // keep off them.
+    ReserveViewArea(RECT{0, layout.captionBottom - 16, 330, layout.captionBottom});
+    if (elementListShown) {
+        ReserveElementListTexts(layout.elementList.texts);
+        KeepViewLabelsLeftOf(layout.area.width);
     }
-    WriteStatusLine(status);
-    const int statusTop = status.top;
+    WriteStatusLine(layout.status);
     const ClockCaption clock = ClockCaptionLook();
     // The orrery's lines and bodies stay in its area at every window size: above the status line,
     // left of the element list's strip and off the date caption. (The Sky View lays its chart out
     // around the caption itself.)
     if (Orrery().mode != OrreryMode::Sky) {
-        IntersectClipRect(hdcMemBlank, 0, 0, orreryWidth > 0 ? orreryWidth : bitmapWidth,
-                          statusTop < shownHeight ? statusTop - kStatusLineGap : shownHeight);
+        IntersectClipRect(hdcMemBlank, 0, 0, layout.area.width, layout.area.bottom);
         const RECT caption = DateCaptionBox();
         ExcludeClipRect(hdcMemBlank, caption.left, caption.top, caption.right, caption.bottom);
     }
     DrawViewBodies(window);
     DrawMinorPlanet();
     SelectClipRgn(hdcMemBlank, nullptr);
-    if (orreryWidth > 0) {
+    if (elementListShown) {
         // The strip's edge, so that the orrery's cut lines read as cut by it.
         HPEN edge = CreatePen(PS_SOLID, 1, RGB(70, 70, 70));
         HGDIOBJ previousPen = SelectObject(hdcMemBlank, edge);
-        MoveToEx(hdcMemBlank, orreryWidth, captionBottom, nullptr);
-        LineTo(hdcMemBlank, orreryWidth, statusTop - 4);
+        MoveToEx(hdcMemBlank, layout.area.width, layout.captionBottom, nullptr);
+        LineTo(hdcMemBlank, layout.area.width, layout.status.top - 4);
         SelectObject(hdcMemBlank, previousPen);
         DeleteObject(edge);
     }
-    WriteTexts(hdcMemBlank, elementList.texts, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
+    WriteTexts(hdcMemBlank, layout.elementList.texts, kElementListFontHeight, kElementListFontWidth, RGB(0, 255, 0));
     WriteClockTexts(clock);
     EndViewTexts(hdcMemBlank);
     SelectObject(hdcMemBlank, previousFont);
@@ -599,4 +585,22 @@ void Draw_Screens(HWND window, HDC unusedPaintDc)
     (void)unusedPaintDc;
     if (DrawFrameOffScreen(window))
         CopyFrameToWindow(window);
+}
+
+OrreryArea OrreryAreaBesideElementList(HWND window)
+{
+    frameScale = PictureScale(WindowDpi(window));
+    OrreryArea area;
+    HDC windowDc = GetDC(window);
+    if (!windowDc)
+        return area;
+    HDC dc = CreateCompatibleDC(windowDc);
+    if (dc) {
+        const ScaledDrawing scaled = BeginScaledDrawing(dc, frameScale);
+        area = LayOutFrame(dc, window, true, StatusLineShownIn(OrreryMode::OrbitingPlanets)).area;
+        EndScaledDrawing(scaled);
+        DeleteDC(dc);
+    }
+    ReleaseDC(window, windowDc);
+    return area;
 }

@@ -2,6 +2,8 @@
 // The main view's painter.
 #include <windows.h>
 
+#include "OrreryProjection.h"
+
 // Paints one frame of the main view; the caller owns the paint cycle (it begins and ends it).
 void Draw_Screens(HWND mainWindow, HDC dc);
 
@@ -15,3 +17,8 @@ void CopyFrameToWindow(HWND mainWindow);
 // for no new frame (a part uncovered); false, copying nothing, when it does not fit.
 bool KeptFrameFits(HWND mainWindow);
 bool CopyKeptFrameToWindow(HWND mainWindow);
+
+// The area the Orbiting Planets view draws the orrery in beside the loaded object's element list,
+// as its next frame in the window lays it out (the list, the date caption and the status line
+// measured in their fonts); an empty area when the window gives no device context.
+OrreryArea OrreryAreaBesideElementList(HWND mainWindow);

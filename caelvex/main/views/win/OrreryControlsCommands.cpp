@@ -12,6 +12,8 @@
 #include "DialogFields.h"
 #include "DialogIdioms.h"
 #include "FormatNumber.h"
+#include "LoadedMinorPlanet.h"
+#include "MainViewPainter.h"
 #include "Scene.h"
 #include "WindowHandles.h"
 #include "OrreryView.h"
@@ -20,6 +22,7 @@
 #include "ResourceIds.h"
 #include "SelectPlanetsBoxes.h"
 #include "ShellServices.h"
+#include "SimulatedInstant.h"
 
 namespace {
 // How often "Set/Reset Date" met a year outside 1900..2100 since "Select a Date" was opened: the
@@ -30,6 +33,44 @@ int g_invalidYearCount = 0;
 void ForgetInvalidYearNotice()
 {
     g_invalidYearCount = 0;
+}
+
+void ShowOrbitScaleIn(HWND dialog)
+{
+    HWND bar = GetDlgItem(dialog, IDC_SCALE_ZOOM);
+    if (!bar)
+        return;
+    const int position = static_cast<int>(Orrery().scaleBarPosition);
+    SCROLLINFO shown = {};
+    shown.cbSize = sizeof shown;
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // The thumb (a page of 10) reaches the scale's whole range and no further.
+    SCROLLINFO si = shown;
+    si.nMin = kOrbitScaleMin;
+    si.nMax = kOrbitScaleMax + 9;
+    si.nPage = 10;
+    si.nPos = position;
+    // Set only when it changes: under Wine each setting is a round of messages.
+    if (!GetScrollInfo(bar, SB_CTL, &shown) || shown.nMin != si.nMin || shown.nMax != si.nMax ||
+        shown.nPage != si.nPage || shown.nPos != si.nPos)
+        SetScrollInfo(bar, SB_CTL, &si, TRUE);
+    SetField(dialog, IDC_SCALE_TEXT, std::to_string(position));
+}
+
+void ShowLoadedObjectInOrrery(HWND mainWindow)
+{
+    // The other views hold a scale of their own (Earth Moon Sun, Apparent Sun) or none (the Sky
+    // View's bar is its clock); switching back to this one puts the Orbit Scale at 100 %.
+    const LoadedMinorPlanet& state = MinorPlanetState();
+    if (!MinorPlanetDrawn(state) || Orrery().mode != OrreryMode::OrbitingPlanets)
+        return;
+    // The object as the orrery draws it (DrawnOrbitOf), on the date shown.
+    const MinorPlanetOrbit minor = DrawnOrbitOf(state);
+    const CalendarDate shown = DisplayedDate();
+    FittedBody body;
+    body.orbit = OrbitShape{minor.e, minor.a, minor.O, minor.i, minor.L, minor.p};
+    body.days = DaysFromEpoch(minor.year, minor.month, minor.day, shown.year, shown.month, shown.day);
+    SetScaleBarPosition(OrbitScaleShowingBody(OrreryAreaBesideElementList(mainWindow), body, FramingOf(Orrery())));
 }
 
 namespace {

@@ -38,5 +38,14 @@ void ShowSimulatedDateInSelectDate(HWND dialog);
 // shared settings reset as the reset of Orbital Speed resets them.
 void FollowClockTick(const ClockTick& tick);
 
+// "Orbit Scale" (dialog) shows the Orbit Scale of record: its bar's range and position and its field.
+void ShowOrbitScaleIn(HWND dialog);
+
+// The Orbit Scale set, once, as an object just loaded is first shown: the largest of the bar's steps
+// up to 100 % at which its place on the date shown lies in the orrery's area beside its element list
+// (OrbitScaleShowingBody), the smallest step when none. Nothing changes when no object is drawn or
+// another view than the Orbiting Planets view is shown.
+void ShowLoadedObjectInOrrery(HWND mainWindow);
+
 // "Set/Reset Date" shows its "Invalid Year" notice again at the next year outside 1900..2100.
 void ForgetInvalidYearNotice();
