@@ -191,3 +191,21 @@ std::string TextProblemSentence(const TextProblem& problem)
 {
     return "Line " + std::to_string(problem.line) + " " + problem.what + ".";
 }
+
+std::string Utf8WithOtherBytesMarked(const std::string& bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        unsigned long code = 0;
+        const std::size_t length = Utf8Sequence(bytes, at, code);
+        if (length == 0) {
+            text += "[0x" + Hex(Byte(bytes, at), 2) + "]";
+            ++at;
+            continue;
+        }
+        text.append(bytes, at, length);
+        at += length;
+    }
+    return text;
+}

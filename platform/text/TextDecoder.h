@@ -34,3 +34,8 @@ bool DecodeText(const std::string& bytes, std::string& text, TextProblem& proble
 
 // The problem as a sentence of its own: "Line 3 holds the byte E9 (...)."
 std::string TextProblemSentence(const TextProblem& problem);
+
+// A stream's bytes that cannot be refused (a program's error stream, shown as it wrote it): the
+// well-formed UTF-8 sequences as they are, each other byte written as its mark "[0xE9]" (the form
+// in which control characters are shown), nothing dropped. Line ends are left as they are.
+std::string Utf8WithOtherBytesMarked(const std::string& bytes);

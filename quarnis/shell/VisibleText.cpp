@@ -26,13 +26,18 @@ std::string Mark(unsigned char c)
 std::string VisibleText(const std::string& text, std::size_t limit)
 {
     std::string shown;
-    const std::size_t kept = text.size() < limit ? text.size() : limit;
-    for (std::size_t k = 0; k < kept; ++k) {
+    // Counted in characters of the UTF-8 text: a byte 80-BF continues the character before it,
+    // so no character is cut in two.
+    std::size_t characters = 0, k = 0;
+    for (; k < text.size(); ++k) {
         const unsigned char c = static_cast<unsigned char>(text[k]);
+        const bool continues = c >= 0x80 && c <= 0xBF && k > 0;
+        if (!continues && characters++ == limit)
+            break;
         if (c < 32 || c == 127)
             shown += Mark(c);
         else
             shown += text[k];
     }
-    return text.size() > limit ? shown + "[...]" : shown;
+    return k < text.size() ? shown + "[...]" : shown;
 }
