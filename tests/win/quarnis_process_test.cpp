@@ -587,47 +587,76 @@ bool ChooseUserScript(HWND, char* path)
 // (Python's own for a syntax error, the script's for one that exits 3); one that ran well, that it
 // ran. Before, only the first was told: a failing script and a working one looked alike. An error
 // stream of a megabyte neither stops the script (its pipe is read as it comes) nor fills the box.
+// The lines are text (UTF-8, whatever PYTHONIOENCODING the user set), cut by characters; a
+// traceback or a warning names the user's file, not the work copy that ran (it named
+// ".../Quarnis/work/<id>/mpc-fetch.py"); a last line longer than the 8 KB kept is shown by its
+// end (the box said the script wrote nothing).
 TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
 {
     SetOpenFileChooser(ChooseUserScript);
     SetQueryDeadline(6000);
+    g_userScript = WorkDirectory() + "\\user-script.py";
+    const std::string stream = "The last lines it wrote to its error stream:\r\n\r\n";
+    const std::string omega = "\xCE\xA9", greek = "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"; // Ωμέγα in UTF-8
+    std::string omegas160;
+    for (int k = 0; k < 160; ++k)
+        omegas160 += omega;
     struct Case {
         const char* name;
-        const char* script;
-        const char* starts;    // the box's text starts so
-        const char* holds;     // and holds this (the last of the error stream's lines)
-        const char* holdsNot;  // and not this (a line before the last ones shown)
+        std::string script;
+        std::string starts;   // the box's text starts so
+        std::string holds;    // and holds this (the last of the error stream's lines)
+        std::string holdsNot; // and not this (a line before the last ones shown)
     } cases[] = {
         // Ended by Quarnis at the deadline. (Under Wine the interpreter behind the python.exe
         // shim runs on to the end of its sleep: kept short, so nothing waits for it long.)
-        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within a minute.", "", nullptr},
+        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within a minute.", "", ""},
         {"syntax error", "print('never')\ndef (:\n", "The script ended with an error (exit status 1).",
-         "SyntaxError: ", nullptr},
+         "  File \"" + g_userScript + "\", line 2\r\n", "mpc-fetch"},
         {"exit 3 with words on its error stream",
          "import sys\nfor k in range(20):\n    print('line', k, file=sys.stderr)\nsys.stderr.write('the last\\tone')\n"
          "sys.exit(3)\n",
-         "The script ended with an error (exit status 3).\r\n\r\nThe last lines it wrote to its error stream:\r\n\r\n"
-         "line 13\r\nline 14\r\nline 15\r\nline 16\r\nline 17\r\nline 18\r\nline 19\r\nthe last[TAB]one",
+         "The script ended with an error (exit status 3).\r\n\r\n" + stream +
+             "line 13\r\nline 14\r\nline 15\r\nline 16\r\nline 17\r\nline 18\r\nline 19\r\nthe last[TAB]one",
          "", "line 12"},
-        {"exit 2 after a megabyte on its error stream",
-         "import sys\nsys.stderr.write('x' * 1000000 + '\\nthe end\\n')\nsys.exit(2)\n",
-         "The script ended with an error (exit status 2).\r\n\r\nThe last lines it wrote to its error stream:\r\n\r\n",
-         "\r\nthe end", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        // Only its end is kept: the line the cut fell into is shown by its end, marked as cut.
+        {"exit 2 after a megabyte on its error stream", "import sys\nsys.stderr.write('x' * 1000000 + '\\nthe end\\n')\nsys.exit(2)\n",
+         "The script ended with an error (exit status 2).\r\n\r\n" + stream + "[...]" + std::string(160, 'x') +
+             "\r\nthe end",
+         "", ""},
+        // The traceback names the user's file, not the copy that ran, and its Greek is text.
+        {"a traceback in Greek", "import sys\n\nraise ValueError('" + greek + "')\n",
+         "The script ended with an error (exit status 1).\r\n\r\n" + stream +
+             "Traceback (most recent call last):\r\n  File \"" + g_userScript + "\", line 3, in <module>\r\n"
+             "    raise ValueError('" + greek + "')\r\nValueError: " + greek,
+         "", "mpc-fetch"},
+        {"a warning", "import warnings, sys\nwarnings.warn('old')\nsys.exit(6)\n",
+         "The script ended with an error (exit status 6).\r\n\r\n" + stream + g_userScript + ":2: UserWarning: old",
+         "", "mpc-fetch"},
+        // Lines cut after 160 characters, not bytes; bytes that are no UTF-8 marked.
+        {"a long line of Greek", "import sys\nsys.stderr.write('" + omega + "' * 200 + '\\n')\n"
+         "sys.stderr.buffer.write(b'M\\xfcller\\n')\nsys.exit(7)\n",
+         "The script ended with an error (exit status 7).\r\n\r\n" + stream + omegas160 + "[...]\r\nM[0xFC]ller", "", ""},
+        // A last line longer than all that is kept: its end, marked as cut (it said "wrote nothing").
+        {"a last line past 8 KB", "import sys\nsys.stderr.write('Traceback\\nValueError: ' + 'v' * 20000 + ' END')\nsys.exit(5)\n",
+         "The script ended with an error (exit status 5).\r\n\r\n" + stream + "[...]" + std::string(156, 'v') + " END", "", ""},
         {"exit 4 and no words", "import sys\nsys.exit(4)\n",
-         "The script ended with an error (exit status 4).\r\n\r\nIt wrote nothing to its error stream.", "", nullptr},
+         "The script ended with an error (exit status 4).\r\n\r\nIt wrote nothing to its error stream.", "", ""},
         {"ran well", "import sys\nprint('hello')\nprint('a warning only', file=sys.stderr)\n",
          "The script ran and ended well (exit status 0).", "", "warning"},
     };
+    // Python writes its error stream in UTF-8 for Quarnis whatever the user's environment asks.
+    VariableKept encoding("PYTHONIOENCODING");
+    _putenv("PYTHONIOENCODING=latin-1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_userScript = WorkDirectory() + "\\user-script.py";
         std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
         SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text.substr(0, std::string(c.starts).size()), c.starts) << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.substr(0, c.starts.size()), c.starts) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.holds), std::string::npos) << boxes[0].text;
-        if (c.holdsNot) {
+        if (!c.holdsNot.empty()) {
             EXPECT_EQ(boxes[0].text.find(c.holdsNot), std::string::npos) << boxes[0].text;
         }
     }
