@@ -710,6 +710,89 @@ TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
     EXPECT_EQ(boxes[0].text, UserScriptCancelledMessage());
 }
 
+namespace {
+
+// The files of the python shim in the temporary folder ("qps...").
+std::vector<std::string> ShimTemporaryFiles()
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((std::string(folder) + "qps*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// True while the Unix process of that id runs (a zombie counts as ended).
+bool UnixProcessRuns(const std::string& id)
+{
+    if (id.empty())
+        return false;
+    HANDLE file = CreateFileA(("\\\\?\\unix\\proc\\" + id + "\\stat").c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    char text[512] = {};
+    DWORD got = 0;
+    ::ReadFile(file, text, sizeof text - 1, &got, nullptr);
+    CloseHandle(file);
+    const std::string stat(text, got);
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+} // namespace
+
+// The python shim ends what a script started and leaves no file in the temporary folder, however
+// the script ends: by itself, leaving a child behind; at the deadline while it writes to its
+// error stream without end; or just before it, the deadline passing while the shim passes on the
+// stream (it left the error stream's file, up to a gigabyte, and the child running).
+TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile)
+{
+    SetOpenFileChooser(ChooseUserScript);
+    g_userScript = WorkDirectory() + "\\user-script.py";
+    const std::string pidFile = WorkDirectory() + "\\child-pid.txt";
+    const std::string child = "import subprocess, sys\nsubprocess.Popen([sys.executable, '-c', \"import os, time; "
+                              "open(r'" + UnixName(pidFile) + "', 'w').write(str(os.getpid())); time.sleep(60)\"])\n"
+                              "import time\ntime.sleep(1)\n";
+    const struct {
+        const char* name;
+        std::string script;
+        unsigned deadline;
+    } cases[] = {
+        {"ends by itself", child, 0},
+        {"ended at the deadline", child + "while True:\n    sys.stderr.write('e' * 65536)\n", 4000},
+        // Ends by itself just before the deadline, which passes while the shim passes on its stream.
+        {"ended while its stream is passed on", child + "for k in range(300):\n    sys.stderr.write('e' * 1048576)\n"
+         "time.sleep(2.5)\n", 4000},
+    };
+    const std::vector<std::string> before = ShimTemporaryFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA(pidFile.c_str());
+        SetQueryDeadline(c.deadline);
+        std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        TakeBoxes();
+        std::string id;
+        ASSERT_TRUE(ReadFile(pidFile, id)) << "the script's child did not start";
+        // The shim's watcher looks every 0.2 s.
+        for (int wait = 0; wait < 50 && (UnixProcessRuns(id) || ShimTemporaryFiles() != before); ++wait)
+            Sleep(100);
+        EXPECT_FALSE(UnixProcessRuns(id)) << "the script's child " << id << " still runs";
+        EXPECT_EQ(ShimTemporaryFiles(), before);
+    }
+    DeleteFileA(pidFile.c_str());
+    DeleteFileA(g_userScript.c_str());
+    SetOpenFileChooser(nullptr);
+}
+
 TEST_F(QuarnisProcess, ACutConnectionIsToldAsSuchNotAsAnAnswerWithoutData)
 {
     SetStandInMode("cut");
