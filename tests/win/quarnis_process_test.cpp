@@ -13,6 +13,7 @@
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
+#include "ErrorStreamPipe.h"
 #include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "resource.h"
@@ -712,6 +713,88 @@ TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
 
 namespace {
 
+// Writes `text` into the pipe `count` times (0: until the writing fails), then holds its end
+// until `release` is set.
+struct PipeWriter {
+    HANDLE write = nullptr;
+    std::string text;
+    unsigned long count = 1;
+    volatile LONG wrote = 0;
+    volatile LONG release = 0;
+};
+
+DWORD WINAPI WriteIntoPipe(void* parameter)
+{
+    auto* writer = static_cast<PipeWriter*>(parameter);
+    DWORD written = 0;
+    for (unsigned long k = 0; writer->count == 0 || k < writer->count; ++k)
+        if (!WriteFile(writer->write, writer->text.data(), static_cast<DWORD>(writer->text.size()), &written, nullptr))
+            break;
+    InterlockedExchange(&writer->wrote, 1);
+    while (!writer->release)
+        Sleep(10);
+    CloseHandle(writer->write);
+    return 0;
+}
+
+} // namespace
+
+// The error stream's reader takes what was written, in full, and ends soon once the script has
+// ended, even while a process the script left holds the pipe, silent or writing without end.
+TEST(ErrorStreamPipe, EverythingWrittenIsReadAndALeftWriterKeepsNoOneWaiting)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned long count;
+        bool heldAfter; // the writer holds the pipe after the end
+    } cases[] = {
+        {"a few lines", "one\ntwo\n", 1, false},
+        {"four megabytes", std::string(4095, 'm') + "\n", 1024, false},
+        {"a silent writer left holding it", "last\n", 1, true},
+        {"a writer left writing without end", "again\n", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorStreamTail tail;
+        ErrorStreamPipe pipe;
+        ASSERT_TRUE(StartErrorStreamPipe(pipe, tail));
+        PipeWriter writer;
+        writer.text = c.text;
+        writer.count = c.count;
+        writer.release = c.heldAfter ? 0 : 1;
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), pipe.write, GetCurrentProcess(), &writer.write, 0, FALSE,
+                                    DUPLICATE_SAME_ACCESS));
+        CloseErrorStreamWriteEnd(pipe);
+        HANDLE thread = CreateThread(nullptr, 0, WriteIntoPipe, &writer, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        // The script ends once it has written (one writing without end, after a while).
+        if (c.count != 0)
+            while (!writer.wrote)
+                Sleep(10);
+        else
+            Sleep(300);
+        const ULONGLONG start = GetTickCount64();
+        EndErrorStreamPipe(pipe);
+        const ULONGLONG took = GetTickCount64() - start;
+        InterlockedExchange(&writer.release, 1);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        EXPECT_LT(took, 3000u) << "the reader kept the end waiting";
+        if (c.count == 1) {
+            EXPECT_EQ(tail.kept, c.text);
+            EXPECT_FALSE(tail.cut);
+        } else if (c.count > 1) {
+            EXPECT_EQ(tail.kept, std::string(4095, 'm') + "\n" + std::string(4095, 'm') + "\n");
+            EXPECT_TRUE(tail.cut);
+        } else {
+            EXPECT_EQ(tail.kept.substr(tail.kept.size() - 7), "\nagain\n");
+        }
+    }
+}
+
+namespace {
+
 // The files of the python shim in the temporary folder ("qps...").
 std::vector<std::string> ShimTemporaryFiles()
 {
@@ -783,10 +866,20 @@ TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile
         std::string id;
         ASSERT_TRUE(ReadFile(pidFile, id)) << "the script's child did not start";
         // The shim's watcher looks every 0.2 s.
-        for (int wait = 0; wait < 50 && (UnixProcessRuns(id) || ShimTemporaryFiles() != before); ++wait)
+        // (A file there before, of an earlier query's shim, may go meanwhile.)
+        const auto added = [&before] {
+            std::vector<std::string> files = ShimTemporaryFiles();
+            files.erase(std::remove_if(files.begin(), files.end(),
+                                       [&before](const std::string& name) {
+                                           return std::find(before.begin(), before.end(), name) != before.end();
+                                       }),
+                        files.end());
+            return files;
+        };
+        for (int wait = 0; wait < 50 && (UnixProcessRuns(id) || !added().empty()); ++wait)
             Sleep(100);
         EXPECT_FALSE(UnixProcessRuns(id)) << "the script's child " << id << " still runs";
-        EXPECT_EQ(ShimTemporaryFiles(), before);
+        EXPECT_EQ(added(), std::vector<std::string>{});
     }
     DeleteFileA(pidFile.c_str());
     DeleteFileA(g_userScript.c_str());

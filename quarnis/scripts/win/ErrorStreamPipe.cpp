@@ -13,9 +13,26 @@ bool BytesWait(HANDLE read)
     return PeekNamedPipe(read, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0;
 }
 
+// How long the reader goes on once the script has ended (the window's thread waits for it): what
+// waits in the pipe then is at most its buffer, read in a millisecond; only a process the script
+// started and left writing could keep it longer.
+constexpr ULONGLONG kDrainMilliseconds = 500;
+
+// True once the script has ended and the reader has drained the pipe as long as it may: the moment
+// the end was first seen is kept in `endSeen`.
+bool DrainedLongEnough(const ErrorStreamPipe& pipe, ULONGLONG& endSeen)
+{
+    if (WaitForSingleObject(pipe.ended, 0) != WAIT_OBJECT_0)
+        return false;
+    const ULONGLONG now = GetTickCount64();
+    if (endSeen == 0)
+        endSeen = now;
+    return now - endSeen > kDrainMilliseconds;
+}
+
 // Reads blocks as they come until every writer has closed the pipe, or the script has ended and
-// nothing waits: a read still pending then is cancelled (a process the script left holding the
-// pipe cannot keep the reader).
+// nothing waits (or the drain has lasted long enough): a read still pending then is cancelled, so
+// a process the script left holding the pipe cannot keep the reader.
 DWORD WINAPI ReadErrorStream(void* parameter)
 {
     auto* pipe = static_cast<ErrorStreamPipe*>(parameter);
@@ -24,7 +41,8 @@ DWORD WINAPI ReadErrorStream(void* parameter)
     request.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (!request.hEvent)
         return 0;
-    for (;;) {
+    ULONGLONG endSeen = 0;
+    while (!DrainedLongEnough(*pipe, endSeen)) {
         ResetEvent(request.hEvent);
         DWORD got = 0;
         if (!ReadFile(pipe->read, block.data(), kErrorStreamBlockBytes, nullptr, &request)) {
@@ -33,11 +51,11 @@ DWORD WINAPI ReadErrorStream(void* parameter)
             const HANDLE waits[2] = {request.hEvent, pipe->ended};
             // The read's event first: bytes that came are taken before the end is.
             while (WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
-                if (!BytesWait(pipe->read)) {
+                if (!BytesWait(pipe->read) || DrainedLongEnough(*pipe, endSeen)) {
                     CancelIo(pipe->read);
                     break;
                 }
-                if (WaitForSingleObject(request.hEvent, 1000) == WAIT_OBJECT_0)
+                if (WaitForSingleObject(request.hEvent, 100) == WAIT_OBJECT_0)
                     break;
             }
         }
