@@ -47,16 +47,19 @@ std::wstring Wide(const std::string& text, UINT codePage)
 }
 
 // A path as Python wrote it in UTF-8, as Windows opens it: a full path with a drive ("C:\..." or
-// "C:/..."), or, under Wine, where Debian's python3 runs the script, a Unix path turned into the
-// Windows path of that file (empty when it is none of these: a share's or a device's name is
-// never opened).
-std::wstring OpenablePath(const std::string& path)
+// "C:/..."); a relative one (Python before 3.9 names the script as its command line does) in the
+// folder the script started in; or, under Wine, where Debian's python3 runs the script, a Unix
+// path turned into the Windows path of that file. Empty when it is none of these: a share's or a
+// device's name is never opened.
+std::wstring OpenablePath(const std::string& path, const std::string& startFolder)
 {
-    if (path.size() > 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-        (path[2] == '\\' || path[2] == '/'))
-        return Wide(path, CP_UTF8);
-    if (path.empty() || path[0] != '/')
+    if (path.empty() || path[0] == '\\')
         return std::wstring();
+    const bool drive = path.size() > 1 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+    if (drive)
+        return path.size() > 2 && (path[2] == '\\' || path[2] == '/') ? Wide(path, CP_UTF8) : std::wstring();
+    if (path[0] != '/')
+        return Wide(startFolder + "\\", CP_ACP) + Wide(path, CP_UTF8);
     using DosName = WCHAR*(CDECL*)(const char* unixName);
     const auto dosName = reinterpret_cast<DosName>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
@@ -77,7 +80,7 @@ CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFi
     const auto namesCopy = [copy](const std::string& path) {
         if (copy.index == 0)
             return false;
-        const std::wstring openable = OpenablePath(path);
+        const std::wstring openable = OpenablePath(path, WorkFolder());
         if (openable.empty())
             return false;
         const FileIdentity named = IdentityOf(openable);
