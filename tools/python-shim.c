@@ -17,26 +17,30 @@
 
 typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
 
-/* The shell's script: $1 is the status file, the rest the command to run. While the command
- * runs, a watcher ends it once this program has gone, so that a program that ends this
- * python.exe (Quarnis's Cancel, its deadline) ends the script too, which Wine, having detached
- * the Unix process, would not do. This program is found as the process (other than the Wine
+/* The shell's script: $1 is the status file, the rest the command to run. The command runs in a
+ * process group of its own (setsid: python3 is its leader), which is ended whole once python3 has
+ * ended, as Quarnis's job object ends what a Windows python.exe started. While the command runs,
+ * a watcher ends that group once this program has gone, so that a program that ends this
+ * python.exe (Quarnis's Cancel, its deadline) ends the script and its children too, which Wine,
+ * having detached the Unix process, would not do. This program is found as the process (other than the Wine
  * server) that holds the file "<status file>.held" open; it has gone when its process has ended
  * (a zombie that nobody has reaped yet counts as ended). When the file is already gone, this
  * program ended before the script started, and the script is not started. python3's error stream
  * goes to the file "<status file>.err", which this program passes on to its own error stream once
  * python3 has ended: Wine gives a Unix process only the standard input and output of the program
  * that starts it, never its error stream, so a caller that reads python.exe's error stream (Quarnis
- * reads a user's script's) would find nothing there. */
+ * reads a user's script's) would find nothing there. This program makes that file before the
+ * shell starts and holds it marked to be deleted when closed, so it goes however this program
+ * ends (ended at a deadline while python3 was writing a gigabyte to it, it stayed). */
 static const char kWrapper[] =
     "s=$1; shift; echo $$ > \"$s.pid\"; w=; "
     "for q in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null | cut -d/ -f3 | sort -u); do "
     "case \"$(tr '\\0' ' ' < /proc/$q/cmdline 2>/dev/null)\" in *wineserver*) ;; *) w=$q;; esac; done; "
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
     "[ -n \"$w\" ] || [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; "
-    "\"$@\" 2>\"$s.err\" & p=$!; m=; "
-    "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 \"$p\" 2>/dev/null) & m=$!; fi; "
-    "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "
+    "setsid \"$@\" 2>>\"$s.err\" & p=$!; m=; "
+    "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 -\"$p\" 2>/dev/null) & m=$!; fi; "
+    "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; kill -9 -\"$p\" 2>/dev/null; "
     "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\" \"$s.err\"; fi";
 
 /* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */
@@ -81,23 +85,20 @@ static int ReadNumber(const char* path, long* value)
 
 static int Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-/* Writes the file's bytes to this program's error stream (nothing when it has none), then removes
- * the file. */
-static void PassOnErrorStream(const char* path)
+/* Writes the bytes of the error stream's file to this program's error stream (nothing when it has
+ * none), then closes the file, which deletes it. */
+static void PassOnErrorStream(HANDLE file)
 {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                              OPEN_EXISTING, 0, NULL);
     HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    if (file != INVALID_HANDLE_VALUE) {
-        char block[65536];
-        DWORD got = 0, written = 0;
-        while (ReadFile(file, block, sizeof block, &got, NULL) && got) {
-            if (!error || error == INVALID_HANDLE_VALUE || !WriteFile(error, block, got, &written, NULL))
-                break;
-        }
-        CloseHandle(file);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    char block[65536];
+    DWORD got = 0, written = 0;
+    while (ReadFile(file, block, sizeof block, &got, NULL) && got) {
+        if (!error || error == INVALID_HANDLE_VALUE || !WriteFile(error, block, got, &written, NULL))
+            break;
     }
-    DeleteFileA(path);
+    CloseHandle(file);
 }
 
 int main(int argc, char** argv)
@@ -155,6 +156,10 @@ int main(int argc, char** argv)
     DWORD written = 0;
     if (held != INVALID_HANDLE_VALUE)
         WriteFile(held, "1", 1, &written, NULL);
+    /* The error stream's file, deleted when this program closes it or ends (the shell appends). */
+    HANDLE errorStream = CreateFileA(errorFile, GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
     STARTUPINFOA startup = {sizeof startup};
     PROCESS_INFORMATION process = {0};
     fflush(NULL);
@@ -193,7 +198,7 @@ int main(int argc, char** argv)
     DeleteFileA(status);
     DeleteFileA(pidFile);
     DeleteFileA(part);
-    PassOnErrorStream(errorFile);
+    PassOnErrorStream(errorStream);
     if (held != INVALID_HANDLE_VALUE)
         CloseHandle(held);
     return (int)code;

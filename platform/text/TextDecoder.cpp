@@ -264,3 +264,20 @@ std::string EncodedText(const std::string& text, TextForm form)
         AppendUtf16Unit(unit, bigEndian, out);
     return out;
 }
+std::string Utf8WithOtherBytesMarked(const std::string& bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        unsigned long code = 0;
+        const std::size_t length = Utf8Sequence(bytes, at, code);
+        if (length == 0) {
+            text += "[0x" + Hex(Byte(bytes, at), 2) + "]";
+            ++at;
+            continue;
+        }
+        text.append(bytes, at, length);
+        at += length;
+    }
+    return text;
+}

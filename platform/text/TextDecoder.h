@@ -58,3 +58,7 @@ std::string EncodedText(const std::string& text, TextForm form);
 // U+FFFD. No failure.
 std::u16string Utf16Units(const std::string& text);
 std::string Utf8Text(const std::u16string& units);
+// A stream's bytes that cannot be refused (a program's error stream, shown as it wrote it): the
+// well-formed UTF-8 sequences as they are, each other byte written as its mark "[0xE9]" (the form
+// in which control characters are shown), nothing dropped. Line ends are left as they are.
+std::string Utf8WithOtherBytesMarked(const std::string& bytes);

@@ -70,6 +70,9 @@ std::string LineBrokenToWidth(std::string line, int widest, const std::function<
             const std::size_t middle = fits + (over - fits) / 2;
             (width(line.substr(0, middle)) <= widest ? fits : over) = middle;
         }
+        // Never inside a character of UTF-8 (a byte 80-BF continues the one before it).
+        while (fits > 1 && (static_cast<unsigned char>(line[fits]) & 0xC0) == 0x80)
+            --fits;
         // The last break within it: after a separator, or in place of a blank (the blank goes).
         std::size_t cut = fits, next = fits;
         for (std::size_t k = fits; k >= 1; --k) {

@@ -29,7 +29,8 @@ bool NextLineOfAnyEnd(const std::string& text, std::size_t& next, std::size_t& b
 // The text with a line break ("\r\n") put into each of its lines wider than `widest`, as `width`
 // measures a piece of a line: after the last path separator ('\\' or '/'), or in place of the
 // last blank, that keeps the line within it, or, with neither, after the last character that does
-// (a line keeps one character at least). Its own line ends stay as they are. So a long path in a
+// (a line keeps one character at least; a character of UTF-8 is never cut in two). Its own line
+// ends stay as they are. So a long path in a
 // message box wraps at its folders instead of widening the box past the screen. Units: those of
 // `width` (the pixels of the font the text is shown in). No failure: a `widest` below one
 // character's width gives a character a line.

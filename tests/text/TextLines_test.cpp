@@ -73,6 +73,9 @@ TEST(TextLines, LongLinesBreakAtTheirFoldersThenBlanksThenAnywhere)
         {"abc", 5, "a\r\nb\r\nc"},                                                         // a character a line
         {"", 50, ""},
         {"exactly10c", 100, "exactly10c"},                                                 // at the width: kept
+        // Greek in UTF-8, two bytes a letter: never cut inside a letter (it was, after 5 bytes).
+        {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 50,
+         "\xCE\xA9\xCE\xBC\r\n\xCE\xAD\xCE\xB3\r\n\xCE\xB1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BrokenToWidth(c.text, c.widest, TenEach), c.broken) << c.text;

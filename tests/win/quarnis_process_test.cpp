@@ -13,6 +13,7 @@
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
+#include "ErrorStreamPipe.h"
 #include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "resource.h"
@@ -587,47 +588,76 @@ bool ChooseUserScript(HWND, char* path)
 // (Python's own for a syntax error, the script's for one that exits 3); one that ran well, that it
 // ran. Before, only the first was told: a failing script and a working one looked alike. An error
 // stream of a megabyte neither stops the script (its pipe is read as it comes) nor fills the box.
+// The lines are text (UTF-8, whatever PYTHONIOENCODING the user set), cut by characters; a
+// traceback or a warning names the user's file, not the work copy that ran (it named
+// ".../Quarnis/work/<id>/mpc-fetch.py"); a last line longer than the 8 KB kept is shown by its
+// end (the box said the script wrote nothing).
 TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
 {
     SetOpenFileChooser(ChooseUserScript);
     SetQueryDeadline(6000);
+    g_userScript = WorkDirectory() + "\\user-script.py";
+    const std::string stream = "The last lines it wrote to its error stream:\r\n\r\n";
+    const std::string omega = "\xCE\xA9", greek = "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"; // Ωμέγα in UTF-8
+    std::string omegas160;
+    for (int k = 0; k < 160; ++k)
+        omegas160 += omega;
     struct Case {
         const char* name;
-        const char* script;
-        const char* starts;    // the box's text starts so
-        const char* holds;     // and holds this (the last of the error stream's lines)
-        const char* holdsNot;  // and not this (a line before the last ones shown)
+        std::string script;
+        std::string starts;   // the box's text starts so
+        std::string holds;    // and holds this (the last of the error stream's lines)
+        std::string holdsNot; // and not this (a line before the last ones shown)
     } cases[] = {
         // Ended by Quarnis at the deadline. (Under Wine the interpreter behind the python.exe
         // shim runs on to the end of its sleep: kept short, so nothing waits for it long.)
-        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within a minute.", "", nullptr},
+        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within a minute.", "", ""},
         {"syntax error", "print('never')\ndef (:\n", "The script ended with an error (exit status 1).",
-         "SyntaxError: ", nullptr},
+         "  File \"" + g_userScript + "\", line 2\r\n", "mpc-fetch"},
         {"exit 3 with words on its error stream",
          "import sys\nfor k in range(20):\n    print('line', k, file=sys.stderr)\nsys.stderr.write('the last\\tone')\n"
          "sys.exit(3)\n",
-         "The script ended with an error (exit status 3).\r\n\r\nThe last lines it wrote to its error stream:\r\n\r\n"
-         "line 13\r\nline 14\r\nline 15\r\nline 16\r\nline 17\r\nline 18\r\nline 19\r\nthe last[TAB]one",
+         "The script ended with an error (exit status 3).\r\n\r\n" + stream +
+             "line 13\r\nline 14\r\nline 15\r\nline 16\r\nline 17\r\nline 18\r\nline 19\r\nthe last[TAB]one",
          "", "line 12"},
-        {"exit 2 after a megabyte on its error stream",
-         "import sys\nsys.stderr.write('x' * 1000000 + '\\nthe end\\n')\nsys.exit(2)\n",
-         "The script ended with an error (exit status 2).\r\n\r\nThe last lines it wrote to its error stream:\r\n\r\n",
-         "\r\nthe end", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        // Only its end is kept: the line the cut fell into is shown by its end, marked as cut.
+        {"exit 2 after a megabyte on its error stream", "import sys\nsys.stderr.write('x' * 1000000 + '\\nthe end\\n')\nsys.exit(2)\n",
+         "The script ended with an error (exit status 2).\r\n\r\n" + stream + "[...]" + std::string(160, 'x') +
+             "\r\nthe end",
+         "", ""},
+        // The traceback names the user's file, not the copy that ran, and its Greek is text.
+        {"a traceback in Greek", "import sys\n\nraise ValueError('" + greek + "')\n",
+         "The script ended with an error (exit status 1).\r\n\r\n" + stream +
+             "Traceback (most recent call last):\r\n  File \"" + g_userScript + "\", line 3, in <module>\r\n"
+             "    raise ValueError('" + greek + "')\r\nValueError: " + greek,
+         "", "mpc-fetch"},
+        {"a warning", "import warnings, sys\nwarnings.warn('old')\nsys.exit(6)\n",
+         "The script ended with an error (exit status 6).\r\n\r\n" + stream + g_userScript + ":2: UserWarning: old",
+         "", "mpc-fetch"},
+        // Lines cut after 160 characters, not bytes; bytes that are no UTF-8 marked.
+        {"a long line of Greek", "import sys\nsys.stderr.write('" + omega + "' * 200 + '\\n')\n"
+         "sys.stderr.buffer.write(b'M\\xfcller\\n')\nsys.exit(7)\n",
+         "The script ended with an error (exit status 7).\r\n\r\n" + stream + omegas160 + "[...]\r\nM[0xFC]ller", "", ""},
+        // A last line longer than all that is kept: its end, marked as cut (it said "wrote nothing").
+        {"a last line past 8 KB", "import sys\nsys.stderr.write('Traceback\\nValueError: ' + 'v' * 20000 + ' END')\nsys.exit(5)\n",
+         "The script ended with an error (exit status 5).\r\n\r\n" + stream + "[...]" + std::string(156, 'v') + " END", "", ""},
         {"exit 4 and no words", "import sys\nsys.exit(4)\n",
-         "The script ended with an error (exit status 4).\r\n\r\nIt wrote nothing to its error stream.", "", nullptr},
+         "The script ended with an error (exit status 4).\r\n\r\nIt wrote nothing to its error stream.", "", ""},
         {"ran well", "import sys\nprint('hello')\nprint('a warning only', file=sys.stderr)\n",
          "The script ran and ended well (exit status 0).", "", "warning"},
     };
+    // Python writes its error stream in UTF-8 for Quarnis whatever the user's environment asks.
+    VariableKept encoding("PYTHONIOENCODING");
+    _putenv("PYTHONIOENCODING=latin-1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_userScript = WorkDirectory() + "\\user-script.py";
         std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
         SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text.substr(0, std::string(c.starts).size()), c.starts) << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.substr(0, c.starts.size()), c.starts) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.holds), std::string::npos) << boxes[0].text;
-        if (c.holdsNot) {
+        if (!c.holdsNot.empty()) {
             EXPECT_EQ(boxes[0].text.find(c.holdsNot), std::string::npos) << boxes[0].text;
         }
     }
@@ -679,6 +709,181 @@ TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, UserScriptCancelledMessage());
+}
+
+namespace {
+
+// Writes `text` into the pipe `count` times (0: until the writing fails), then holds its end
+// until `release` is set.
+struct PipeWriter {
+    HANDLE write = nullptr;
+    std::string text;
+    unsigned long count = 1;
+    volatile LONG wrote = 0;
+    volatile LONG release = 0;
+};
+
+DWORD WINAPI WriteIntoPipe(void* parameter)
+{
+    auto* writer = static_cast<PipeWriter*>(parameter);
+    DWORD written = 0;
+    for (unsigned long k = 0; writer->count == 0 || k < writer->count; ++k)
+        if (!WriteFile(writer->write, writer->text.data(), static_cast<DWORD>(writer->text.size()), &written, nullptr))
+            break;
+    InterlockedExchange(&writer->wrote, 1);
+    while (!writer->release)
+        Sleep(10);
+    CloseHandle(writer->write);
+    return 0;
+}
+
+} // namespace
+
+// The error stream's reader takes what was written, in full, and ends soon once the script has
+// ended, even while a process the script left holds the pipe, silent or writing without end.
+TEST(ErrorStreamPipe, EverythingWrittenIsReadAndALeftWriterKeepsNoOneWaiting)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned long count;
+        bool heldAfter; // the writer holds the pipe after the end
+    } cases[] = {
+        {"a few lines", "one\ntwo\n", 1, false},
+        {"four megabytes", std::string(4095, 'm') + "\n", 1024, false},
+        {"a silent writer left holding it", "last\n", 1, true},
+        {"a writer left writing without end", "again\n", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorStreamTail tail;
+        ErrorStreamPipe pipe;
+        ASSERT_TRUE(StartErrorStreamPipe(pipe, tail));
+        PipeWriter writer;
+        writer.text = c.text;
+        writer.count = c.count;
+        writer.release = c.heldAfter ? 0 : 1;
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), pipe.write, GetCurrentProcess(), &writer.write, 0, FALSE,
+                                    DUPLICATE_SAME_ACCESS));
+        CloseErrorStreamWriteEnd(pipe);
+        HANDLE thread = CreateThread(nullptr, 0, WriteIntoPipe, &writer, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        // The script ends once it has written (one writing without end, after a while).
+        if (c.count != 0)
+            while (!writer.wrote)
+                Sleep(10);
+        else
+            Sleep(300);
+        const ULONGLONG start = GetTickCount64();
+        EndErrorStreamPipe(pipe);
+        const ULONGLONG took = GetTickCount64() - start;
+        InterlockedExchange(&writer.release, 1);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        EXPECT_LT(took, 3000u) << "the reader kept the end waiting";
+        if (c.count == 1) {
+            EXPECT_EQ(tail.kept, c.text);
+            EXPECT_FALSE(tail.cut);
+        } else if (c.count > 1) {
+            EXPECT_EQ(tail.kept, std::string(4095, 'm') + "\n" + std::string(4095, 'm') + "\n");
+            EXPECT_TRUE(tail.cut);
+        } else {
+            EXPECT_EQ(tail.kept.substr(tail.kept.size() - 7), "\nagain\n");
+        }
+    }
+}
+
+namespace {
+
+// The files of the python shim in the temporary folder ("qps...").
+std::vector<std::string> ShimTemporaryFiles()
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((std::string(folder) + "qps*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// True while the Unix process of that id runs (a zombie counts as ended).
+bool UnixProcessRuns(const std::string& id)
+{
+    if (id.empty())
+        return false;
+    HANDLE file = CreateFileA(("\\\\?\\unix\\proc\\" + id + "\\stat").c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    char text[512] = {};
+    DWORD got = 0;
+    ::ReadFile(file, text, sizeof text - 1, &got, nullptr);
+    CloseHandle(file);
+    const std::string stat(text, got);
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+} // namespace
+
+// The python shim ends what a script started and leaves no file in the temporary folder, however
+// the script ends: by itself, leaving a child behind; at the deadline while it writes to its
+// error stream without end; or just before it, the deadline passing while the shim passes on the
+// stream (it left the error stream's file, up to a gigabyte, and the child running).
+TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile)
+{
+    SetOpenFileChooser(ChooseUserScript);
+    g_userScript = WorkDirectory() + "\\user-script.py";
+    const std::string pidFile = WorkDirectory() + "\\child-pid.txt";
+    const std::string child = "import subprocess, sys\nsubprocess.Popen([sys.executable, '-c', \"import os, time; "
+                              "open(r'" + UnixName(pidFile) + "', 'w').write(str(os.getpid())); time.sleep(60)\"])\n"
+                              "import time\ntime.sleep(1)\n";
+    const struct {
+        const char* name;
+        std::string script;
+        unsigned deadline;
+    } cases[] = {
+        {"ends by itself", child, 0},
+        {"ended at the deadline", child + "while True:\n    sys.stderr.write('e' * 65536)\n", 4000},
+        // Ends by itself just before the deadline, which passes while the shim passes on its stream.
+        {"ended while its stream is passed on", child + "for k in range(300):\n    sys.stderr.write('e' * 1048576)\n"
+         "time.sleep(2.5)\n", 4000},
+    };
+    const std::vector<std::string> before = ShimTemporaryFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA(pidFile.c_str());
+        SetQueryDeadline(c.deadline);
+        std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
+        SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        TakeBoxes();
+        std::string id;
+        ASSERT_TRUE(ReadFile(pidFile, id)) << "the script's child did not start";
+        // The shim's watcher looks every 0.2 s.
+        // (A file there before, of an earlier query's shim, may go meanwhile.)
+        const auto added = [&before] {
+            std::vector<std::string> files = ShimTemporaryFiles();
+            files.erase(std::remove_if(files.begin(), files.end(),
+                                       [&before](const std::string& name) {
+                                           return std::find(before.begin(), before.end(), name) != before.end();
+                                       }),
+                        files.end());
+            return files;
+        };
+        for (int wait = 0; wait < 50 && (UnixProcessRuns(id) || !added().empty()); ++wait)
+            Sleep(100);
+        EXPECT_FALSE(UnixProcessRuns(id)) << "the script's child " << id << " still runs";
+        EXPECT_EQ(added(), std::vector<std::string>{});
+    }
+    DeleteFileA(pidFile.c_str());
+    DeleteFileA(g_userScript.c_str());
+    SetOpenFileChooser(nullptr);
 }
 
 TEST_F(QuarnisProcess, ACutConnectionIsToldAsSuchNotAsAnAnswerWithoutData)

@@ -1,6 +1,7 @@
 // The run of a query's script, its deadline and the window that shows it.
 #include "ScriptRunner.h"
 #include "Diagnostics.h"
+#include "ErrorStreamPipe.h"
 #include "PythonCommand.h"
 #include "PythonSearch.h"
 #include "QueryScripts.h"
@@ -10,6 +11,7 @@
 #include "WorkFolder.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -26,6 +28,24 @@ std::vector<std::string> OwnEnvironment()
         entries.push_back(entry);
     FreeEnvironmentStringsA(block);
     return entries;
+}
+
+// The error stream that Quarnis reads is written in UTF-8, whatever the user's environment says:
+// Python writes it in the locale's encoding under Windows unless PYTHONIOENCODING (or
+// PYTHONUTF8) says otherwise. PYTHONIOENCODING changes only the standard streams, not how the
+// script reads and writes its own files, as PYTHONUTF8 would.
+void AskForUtf8ErrorStream(std::vector<std::string>& own, std::vector<std::pair<std::string, std::string>>& variables)
+{
+    const std::string name = "PYTHONIOENCODING";
+    own.erase(std::remove_if(own.begin(), own.end(),
+                             [&name](const std::string& entry) {
+                                 return entry.size() > name.size() && entry[name.size()] == '=' &&
+                                     CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, entry.c_str(),
+                                                    static_cast<int>(name.size()), name.c_str(),
+                                                    static_cast<int>(name.size())) == CSTR_EQUAL;
+                             }),
+              own.end());
+    variables.push_back({name, "utf-8"});
 }
 
 // A started script: its process, and the job that holds it with every process it starts, so
@@ -74,73 +94,6 @@ bool StartScriptProcess(const std::string& python, std::string commandLine, std:
     ResumeThread(process.hThread);
     CloseHandle(process.hThread);
     return true;
-}
-
-// A script's error stream read as it comes, on a thread of its own, into the end kept of it (so
-// the script never waits for room in the pipe, whatever it writes): the pipe, its end the script
-// inherits (closed here once the script has started) and the reader.
-struct ErrorStreamCapture {
-    HANDLE read = nullptr;
-    HANDLE write = nullptr;
-    HANDLE thread = nullptr;
-    volatile LONG stop = 0; // set once the script has ended: what waits is read, then no more
-    ErrorStreamTail* tail = nullptr;
-};
-
-DWORD WINAPI ReadErrorStream(void* parameter)
-{
-    auto* capture = static_cast<ErrorStreamCapture*>(parameter);
-    char block[4096];
-    for (;;) {
-        // Peeked first, so that a process the script started and left holding the pipe cannot
-        // keep this thread waiting once the script has ended.
-        DWORD waiting = 0;
-        if (!PeekNamedPipe(capture->read, nullptr, 0, nullptr, &waiting, nullptr))
-            break; // every writer gone, all read
-        if (waiting == 0) {
-            if (capture->stop)
-                break;
-            Sleep(20);
-            continue;
-        }
-        DWORD got = 0;
-        if (!ReadFile(capture->read, block, waiting < sizeof block ? waiting : sizeof block, &got, nullptr) || !got)
-            break;
-        KeepErrorStreamBytes(*capture->tail, block, got);
-    }
-    return 0;
-}
-
-// The pipe and its reader; false (nothing to close) when either cannot be made.
-bool StartErrorStreamCapture(ErrorStreamCapture& capture, ErrorStreamTail& tail)
-{
-    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-    if (!CreatePipe(&capture.read, &capture.write, &inherited, 0))
-        return false;
-    SetHandleInformation(capture.read, HANDLE_FLAG_INHERIT, 0);
-    capture.tail = &tail;
-    capture.thread = CreateThread(nullptr, 0, ReadErrorStream, &capture, 0, nullptr);
-    if (!capture.thread) {
-        CloseHandle(capture.read);
-        CloseHandle(capture.write);
-        capture = ErrorStreamCapture();
-        return false;
-    }
-    return true;
-}
-
-// Once the script has ended: what it wrote is read to its end, the reader and the pipe closed.
-void EndErrorStreamCapture(ErrorStreamCapture& capture)
-{
-    if (!capture.thread)
-        return;
-    if (capture.write)
-        CloseHandle(capture.write);
-    InterlockedExchange(&capture.stop, 1);
-    WaitForSingleObject(capture.thread, INFINITE);
-    CloseHandle(capture.thread);
-    CloseHandle(capture.read);
-    capture = ErrorStreamCapture();
 }
 
 // Ends the script's process and every process it started.
@@ -406,8 +359,11 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     // The environment block: entries each ended by a NUL, the block by one more.
     std::vector<std::pair<std::string, std::string>> variables = ScriptEnvironment(settings, service);
     variables.push_back({kDeadlineVariable, ScriptDeadlineText(g_runner.deadline)});
+    std::vector<std::string> own = OwnEnvironment();
+    if (errorStream)
+        AskForUtf8ErrorStream(own, variables);
     std::string environment;
-    for (const std::string& entry : ChildEnvironment(OwnEnvironment(), variables))
+    for (const std::string& entry : ChildEnvironment(own, variables))
         environment += entry + '\0';
     environment += '\0';
     // The query runs from here: its window is up and another query is refused while the
@@ -428,8 +384,8 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     ScriptProcess script;
     bool started = false;
     bool quit = false;
-    ErrorStreamCapture capture;
-    if (errorStream && !StartErrorStreamCapture(capture, *errorStream))
+    ErrorStreamPipe capture;
+    if (errorStream && !StartErrorStreamPipe(capture, *errorStream))
         DiagnosticError("The script's error stream cannot be read: " + std::to_string(GetLastError()));
     const AnswerReader start = [&](const volatile long* stop) {
         candidates = setPython.empty() ? PythonsOnPath(pathVariable, forbidden) : std::vector<std::string>{setPython};
@@ -449,10 +405,7 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     const bool uncancelled = ReadAnswerOffThread(start, quit);
     // Only the script holds the pipe's writing end now: once it and what it started have ended,
     // the reader finds the pipe ended.
-    if (capture.write) {
-        CloseHandle(capture.write);
-        capture.write = nullptr;
-    }
+    CloseErrorStreamWriteEnd(capture);
     if (started && (!uncancelled || quit))
         EndScript(script, kScriptCancelled);
     if (!started || !uncancelled || quit) {
@@ -462,7 +415,7 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
             if (script.job)
                 CloseHandle(script.job);
         }
-        EndErrorStreamCapture(capture);
+        EndErrorStreamPipe(capture);
         const bool cancelledNow = g_runner.query.cancelled;
         if (g_runner.query.window && IsWindow(g_runner.query.window))
             DestroyWindow(g_runner.query.window);
@@ -484,7 +437,7 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     g_runner.query.script = script;
     bool ended = false;
     status = AwaitScript(script, g_runner.deadline, ended, quit);
-    EndErrorStreamCapture(capture);
+    EndErrorStreamPipe(capture);
     // The answer is read, parsed and laid out off the window's thread, the running window still up.
     if (!quit && status == 0 && readAnswer && !ReadAnswerOffThread(readAnswer, quit) && !quit) {
         DiagnosticError("The query was cancelled while its answer was read.");

@@ -9,8 +9,93 @@
 #include "UserScriptText.h"
 #include "WorkFolder.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The file a handle names: its volume's serial number and its index there (zero: not known).
+struct FileIdentity {
+    DWORD volume = 0;
+    unsigned long long index = 0;
+};
+
+FileIdentity IdentityOf(const std::wstring& path)
+{
+    FileIdentity identity;
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (GetFileInformationByHandle(file, &information) && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        identity.volume = information.dwVolumeSerialNumber;
+        identity.index = (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    }
+    CloseHandle(file);
+    return identity;
+}
+
+std::wstring Wide(const std::string& text, UINT codePage)
+{
+    const int size = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0)
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
+}
+
+// A path as Python wrote it in UTF-8, as Windows opens it: a full path with a drive ("C:\..." or
+// "C:/..."); a relative one (Python before 3.9 names the script as its command line does) in the
+// folder the script started in; or, under Wine, where Debian's python3 runs the script, a Unix
+// path turned into the Windows path of that file. Empty when it is none of these: a share's or a
+// device's name is never opened.
+std::wstring OpenablePath(const std::string& path, const std::string& startFolder)
+{
+    if (path.empty() || path[0] == '\\')
+        return std::wstring();
+    const bool drive = path.size() > 1 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+    if (drive)
+        return path.size() > 2 && (path[2] == '\\' || path[2] == '/') ? Wide(path, CP_UTF8) : std::wstring();
+    if (path[0] != '/')
+        return Wide(startFolder + "\\", CP_ACP) + Wide(path, CP_UTF8);
+    using DosName = WCHAR*(CDECL*)(const char* unixName);
+    const auto dosName = reinterpret_cast<DosName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+    WCHAR* name = dosName ? dosName(path.c_str()) : nullptr;
+    if (!name)
+        return std::wstring();
+    const std::wstring windows = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return windows;
+}
+
+// How the error stream names the copy of the user's script: any path that opens the very file
+// the copy is (whatever its case, separators or short 8.3 names), put as the user's file.
+// Asked while the copy is still there.
+CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFile)
+{
+    const FileIdentity copy = IdentityOf(Wide(WorkFile(copyName), CP_ACP));
+    const auto namesCopy = [copy](const std::string& path) {
+        if (copy.index == 0)
+            return false;
+        const std::wstring openable = OpenablePath(path, WorkFolder());
+        if (openable.empty())
+            return false;
+        const FileIdentity named = IdentityOf(openable);
+        return named.volume == copy.volume && named.index == copy.index;
+    };
+    // The dialog gives the name in the ANSI code page; the message is UTF-8.
+    const std::wstring wide = Wide(usersFile, CP_ACP);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string shown(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &shown[0], size, nullptr, nullptr);
+    return {copyName, namesCopy, shown};
+}
+
+} // namespace
 
 int OpenPythonFile(HWND window)
 {
@@ -49,6 +134,13 @@ int OpenPythonFile(HWND window)
     ErrorStreamTail errors;
     const bool ran = RunPythonScript(window, {ScriptService::None, settings, ""}, {"mpc-fetch.py"}, status, &ended,
                                      &cancelled, nullptr, nullptr, &errors);
+    // The lines are read while the copy is there, so that a traceback naming it names the user's file.
+    const unsigned code = static_cast<unsigned>(status);
+    std::vector<std::string> errorLines;
+    if (ran && !ended && !cancelled && code != 0) {
+        const CopyNaming naming = CopyNamedAsUsersFile("mpc-fetch.py", fileName);
+        errorLines = LastErrorStreamLines(errors, kErrorStreamLinesShown, kErrorStreamLineWidth, &naming);
+    }
     DeleteQueryFile("mpc-fetch.py");
     if (!ran)
         return 0;
@@ -57,11 +149,11 @@ int OpenPythonFile(HWND window)
     } else if (cancelled) {
         QuarnisMessageBox(window, UserScriptCancelledMessage().c_str(), "Open File", MB_OK | MB_ICONINFORMATION);
     } else {
-        const unsigned code = static_cast<unsigned>(status);
         if (code != 0)
             DiagnosticError("The user's script ended with exit status " + std::to_string(code));
-        QuarnisMessageBox(window, UserScriptEndedMessage(code, LastErrorStreamLines(errors)).c_str(), "Open File",
-                          MB_OK | (code == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
+        // The lines are text in UTF-8: shown as their characters.
+        QuarnisTextMessageBox(window, UserScriptEndedMessage(code, errorLines), "Open File",
+                              MB_OK | (code == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
     }
     return 0;
 }

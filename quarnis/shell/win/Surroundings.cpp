@@ -67,7 +67,16 @@ bool OpenDialog(HWND owner, char* path)
 // The text of a message box with its lines broken to half the width of the work area of the
 // owner's screen, as measured in the font message boxes use: a long path wraps at its folders, so
 // no box is wider than the screen (Wine's box grows with its widest unbroken line).
-std::string FittedToScreen(HWND owner, const std::string& text)
+std::wstring WideOfUtf8(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0)
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
+}
+
+std::string FittedToScreen(HWND owner, const std::string& text, bool utf8)
 {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
@@ -79,9 +88,14 @@ std::string FittedToScreen(HWND owner, const std::string& text)
     HDC screen = GetDC(nullptr);
     HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
     HGDIOBJ old = SelectObject(screen, font);
-    const auto width = [screen](const std::string& piece) {
+    const auto width = [screen, utf8](const std::string& piece) {
         SIZE extent = {};
-        GetTextExtentPoint32A(screen, piece.c_str(), static_cast<int>(piece.size()), &extent);
+        if (utf8) {
+            const std::wstring wide = WideOfUtf8(piece);
+            GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        } else {
+            GetTextExtentPoint32A(screen, piece.c_str(), static_cast<int>(piece.size()), &extent);
+        }
         return static_cast<int>(extent.cx);
     };
     const std::string fitted = BrokenToWidth(text, (monitor.rcWork.right - monitor.rcWork.left) / 2, width);
@@ -115,19 +129,36 @@ void AnswerSentMessagesAndPaint()
 
 void SetMessageBoxSink(MessageBoxSink sink) { g_surroundings.messageBoxSink = sink; }
 
-int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+namespace {
+
+// A box of text in the ANSI code page, or of UTF-8 text shown as its characters.
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type, bool utf8)
 {
     // Asked for behind a file dialog: shown once the dialog has closed (its boxes only inform).
-    const std::string shown = text ? text : "", title = caption ? caption : "";
-    if (BoxWaitsForFileDialog(title + '\n' + shown, [=] {
-            QuarnisMessageBox(IsWindow(owner) ? owner : nullptr, shown.c_str(), title.c_str(), type);
+    if (BoxWaitsForFileDialog(caption + '\n' + text, [=] {
+            ShowMessageBox(IsWindow(owner) ? owner : nullptr, text, caption, type, utf8);
         }))
         return IDOK;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
     if (g_surroundings.messageBoxSink)
-        return g_surroundings.messageBoxSink(window, text, caption, type);
-    return MessageBoxA(window, FittedToScreen(window, text).c_str(), caption, type | MB_APPLMODAL);
+        return g_surroundings.messageBoxSink(window, text.c_str(), caption.c_str(), type);
+    const std::string fitted = FittedToScreen(window, text, utf8);
+    if (utf8)
+        return MessageBoxW(window, WideOfUtf8(fitted).c_str(), WideOfUtf8(caption).c_str(), type | MB_APPLMODAL);
+    return MessageBoxA(window, fitted.c_str(), caption.c_str(), type | MB_APPLMODAL);
+}
+
+} // namespace
+
+int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    return ShowMessageBox(owner, text ? text : "", caption ? caption : "", type, false);
+}
+
+int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* caption, UINT type)
+{
+    return ShowMessageBox(owner, text, caption ? caption : "", type, true);
 }
 
 void SetSaveFileChooser(FileChooser chooser) { g_surroundings.saveChooser = chooser; }

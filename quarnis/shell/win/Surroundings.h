@@ -30,6 +30,9 @@ void SetMessageBoxSink(MessageBoxSink sink);
 // to the screen; the sink is given the text as written. Asked for while a file dialog is up, the
 // box is shown once the dialog has closed (the same box once) and IDOK returned at once.
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// The same for a text in UTF-8 (text from outside, decoded): shown as its characters in a
+// wide-character box (MessageBoxW); the sink is given the UTF-8 text.
+int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* caption, UINT type);
 
 // File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return
 // true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
