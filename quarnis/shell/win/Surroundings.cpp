@@ -125,6 +125,7 @@ int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT ty
         return IDOK;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
+    const BoxUpScope boxUp;
     if (g_surroundings.messageBoxSink)
         return g_surroundings.messageBoxSink(window, text, caption, type);
     return MessageBoxA(window, FittedToScreen(window, text).c_str(), caption, type | MB_APPLMODAL);
@@ -139,7 +140,7 @@ namespace {
 // chosen are remembered, so that the interpreter search skips them.
 bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
 {
-    if (FileDialogIsUp()) // one file dialog at a time: none opens over another
+    if (!FileDialogMayOpen()) // none opens over another file dialog or over a box
         return false;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
