@@ -19,7 +19,11 @@ shows in answer depends on timing, so a run is repeated from its log, not from i
 Every event is logged as one line (wall clock, Unix time, event, the window's title and geometry
 where it has one) to events.log of the run's folder under build/soak/runs/; `replay` sends such a
 log again in its order and with its pauses, after giving the main window the geometry of the
-log's first line that names it. It also sends the events other random-input tools log:
+log's first line that names it. An event finds the window it names by its title, or by the
+title's kind (its part before " - ": a result window's title names its object, "Ephemeris Data -
+1 Ceres", which a log may not); the replay fails when an event reaches no window of its own (its
+window not there, or a click's window not holding its point) unless the log notes that it reached
+none in the logged run either. It also sends the events other random-input tools log:
 "field-type" (a click into a field, then its text typed over Ctrl+A), "tab-click" (a click on a
 tab, then a key), "maximize-key" (the window menu's Maximize), "close ... with" several keys.
 
@@ -174,9 +178,25 @@ def wm_state(wid):
 
 
 def find_windows_named(pid, title, visible_only=True):
-    args = ["search", "--all"] + (["--onlyvisible"] if visible_only else []) + ["--pid", pid, "--name",
-                                                                        "^" + re.escape(title) + "$"]
+    return search_windows(pid, "^" + re.escape(title) + "$", visible_only)
+
+
+def search_windows(pid, pattern, visible_only=True):
+    args = ["search", "--all"] + (["--onlyvisible"] if visible_only else []) + ["--pid", pid, "--name", pattern]
     return xdo(*args).split()
+
+
+def title_kind(title):
+    """The kind of window a title names: its part before " - " (a result window's title goes on
+    with the object it shows, "Ephemeris Data - 1 Ceres"), the whole title when it has none."""
+    return title.split(" - ", 1)[0]
+
+
+def find_windows_of_kind(pid, title, visible_only=True):
+    """The program's windows titled `title`, else those of its kind: a log recorded before a result
+    window named its object, or for another object, still finds the window it names."""
+    return find_windows_named(pid, title, visible_only) or \
+        search_windows(pid, "^" + re.escape(title_kind(title)) + " - ", visible_only)
 
 
 def crash_dialog_shown():
@@ -865,8 +885,8 @@ EVENT_PATTERNS = [
     ("close", re.compile(r'^close "(.*)" with (.+)$')),
     # Keys to a dialog of that title (logs of earlier soaks; replayed like close).
     ("dlg-keys", re.compile(r'^dlg-keys "(.*)" (.+)$')),
-    ("field-type", re.compile(r"^field-type at \((-?\d+),(-?\d+)\) in \".*\" \d+x\d+\+-?\d+\+-?\d+ '(.*)'( \+ Return)?$")),
-    ("tab-click", re.compile(r'^tab-click at \((-?\d+),(-?\d+)\) in ".*" \d+x\d+\+-?\d+\+-?\d+ then key (\S+)$')),
+    ("field-type", re.compile(r"^field-type at \((-?\d+),(-?\d+)\) in \"(.*)\" \d+x\d+\+-?\d+\+-?\d+ '(.*)'( \+ Return)?$")),
+    ("tab-click", re.compile(r'^tab-click at \((-?\d+),(-?\d+)\) in "(.*)" \d+x\d+\+-?\d+\+-?\d+ then key (\S+)$')),
     ("file-open-cancel", re.compile(r"^file-open-cancel(?: \((?:dialog seen|no dialog)\))? with (.+)$")),
     ("dlg-type", re.compile(r"^dlg-type \"(.*)\" '(.*)'( \+ Return)?$")),
     ("maximize-key", re.compile(r'^maximize-key "(.*)"$')),
@@ -885,6 +905,14 @@ EVENT_PATTERNS = [
 # (their starts, verdicts and restarts), never sent.
 NOTE_PATTERNS = [re.compile(p) for p in (
     r"^watchdog\b", r"^WATCHDOG\b", r"^START\b", r"^RESTART\b", r"^file dialog (not )?seen$")]
+# The notes that say the event before them reached no window in the logged run: the replay does
+# not expect it to reach one either.
+NO_WINDOW_NOTES = [re.compile(p) for p in (
+    r"^file dialog not seen$", r"^watchdog: no window\b", r"^watchdog: not sent\b",
+    r"^watchdog: the file dialog did not show$")]
+# Seconds a replayed event waits for the window it names (the replay's program may show it a moment
+# later than the logged run's did).
+WINDOW_WAIT_SECONDS = 3
 
 
 def parse_event(text):
@@ -905,19 +933,47 @@ def click(x, y, button):
 
 
 def window_titled(session, title, visible_only=True):
-    wids = find_windows_named(session.process.pid, title, visible_only)
+    wids = find_windows_of_kind(session.process.pid, title, visible_only)
     return wids[-1] if wids else None
 
 
+def window_holds(session, title, x, y):
+    """True when a shown window of the program of that title (or its kind) holds the screen point,
+    waiting up to WINDOW_WAIT_SECONDS for one to show there."""
+    end = time.time() + WINDOW_WAIT_SECONDS
+    while True:
+        for wid in find_windows_of_kind(session.process.pid, title):
+            w = window_info(wid)
+            if w and w.x <= x < w.x + w.w and w.y <= y < w.y + w.h:
+                return True
+        if time.time() >= end:
+            return False
+        time.sleep(0.2)
+
+
+def titled_window_shown(session, title, visible_only=True):
+    """The window of that title (or its kind), waiting up to WINDOW_WAIT_SECONDS for it; or None."""
+    end = time.time() + WINDOW_WAIT_SECONDS
+    while True:
+        wid = window_titled(session, title, visible_only)
+        if wid is not None or time.time() >= end:
+            return wid
+        time.sleep(0.2)
+
+
 def send(session, text, log=True):
-    """Logs an event and sends it; returns False when it could not be sent (its window is gone)."""
+    """Logs an event and sends it; returns False when it reached no window of its own: the window
+    it names (by its title or its kind) was not there, or a click's window did not hold its point
+    (the click is sent all the same)."""
     kind, g = parse_event(text)
     if kind is None:
         return False
     if log:
         session.event(text)
     if kind == "click":
+        reached = window_holds(session, g[3], int(g[1]), int(g[2]))
         click(g[1], g[2], g[0])
+        return reached
     elif kind == "type":
         if g[0]:
             xdo("key", "ctrl+a")
@@ -943,19 +999,24 @@ def send(session, text, log=True):
         time.sleep(0.35)
         click(g[4], g[5], "1")
     elif kind == "field-type":
+        reached = window_holds(session, g[2], int(g[0]), int(g[1]))
         click(g[0], g[1], "1")
         xdo("key", "ctrl+a")
-        if g[2]:
-            xdo("type", "--delay", 12, "--", g[2], timeout=30)
         if g[3]:
+            xdo("type", "--delay", 12, "--", g[3], timeout=30)
+        if g[4]:
             xdo("key", "Return")
+        return reached
     elif kind == "tab-click":
+        reached = window_holds(session, g[2], int(g[0]), int(g[1]))
         click(g[0], g[1], "1")
         time.sleep(0.2)
-        xdo("key", g[2])
+        xdo("key", g[3])
+        return reached
     elif kind == "dlg-type":
         if not type_into_dialog(session, g[0], g[1], bool(g[2])):
             session.note(f'watchdog: no window "{g[0]}" to type into')
+            return False
     elif kind == "file-open-cancel":
         seen = open_file_dialog_and_leave(session, g[0].split())
         session.note(f"watchdog: the file dialog {'was seen' if seen else 'did not show'}")
@@ -966,7 +1027,7 @@ def send(session, text, log=True):
         caption, title = (g[0], g[1]) if kind == "button-click" else (g[0], "*")
         return post_click(session, title, caption)
     else:
-        wid = window_titled(session, g[0], visible_only=kind != "restore")
+        wid = titled_window_shown(session, g[0], visible_only=kind != "restore")
         if wid is None:
             return False
         if kind in ("close", "dlg-keys"):
@@ -1147,9 +1208,10 @@ def command_run(args):
 
 
 def read_log(path):
-    """The events of a log, as (time, text), and the lines that are neither an event nor a note,
-    as (line number, line): those cannot be sent. A line without a time continues the note before
-    it (a watchdog's verdict quotes the program's output)."""
+    """The events of a log, as (time, text, reached), and the lines that are neither an event nor
+    a note, as (line number, line): those cannot be sent. `reached` is False for an event that a
+    note after it says reached no window in the logged run (NO_WINDOW_NOTES), else True. A line
+    without a time continues the note before it (a watchdog's verdict quotes the program's output)."""
     events, unsendable = [], []
     for number, line in enumerate(open(path, encoding="utf-8"), 1):
         m = re.match(r"^(\d\d:\d\d:\d\d) (\d+\.\d+) (.*)$", line.rstrip("\n"))
@@ -1157,14 +1219,17 @@ def read_log(path):
             continue
         text = m.group(3)
         if parse_event(text)[0]:
-            events.append((float(m.group(2)), text))
+            events.append((float(m.group(2)), text, True))
+        elif any(p.match(text) for p in NO_WINDOW_NOTES):
+            if events:
+                events[-1] = events[-1][:2] + (False,)
         elif not any(p.match(text) for p in NOTE_PATTERNS):
             unsendable.append((number, line.rstrip("\n")))
     return events, unsendable
 
 
 def first_main_geometry(events, title):
-    for _, text in events:
+    for _, text, _ in events:
         m = re.search(r'in "' + re.escape(title) + r'" (\d+)x(\d+)\+(-?\d+)\+(-?\d+)$', text)
         if m:
             return tuple(int(v) for v in m.groups())
@@ -1183,7 +1248,7 @@ def command_replay(args):
         print(f"note: the screen is {'x'.join(screen)}, the logs are recorded at 1600x1200")
     name = os.path.splitext(os.path.basename(args.log))[0]
     prefix, _held = take_prefix(args.dpi)
-    hung = 0
+    hung = missed_runs = 0
     for attempt in range(1, args.times + 1):
         label = f"replay{attempt}"
         folder = os.path.join(SOAK, "runs", f"{time.strftime('%Y%m%d-%H%M%S')}-{args.program}-{name}-{label}")
@@ -1204,8 +1269,8 @@ def command_replay(args):
             shown = open(os.path.join(folder, "windows.log"), "w")
             start, previous, late = time.time(), events[0][0], 0.0
             sent_count = 0
-            missed = []
-            for t, text in events:
+            missed, missed_as_logged = [], []
+            for t, text, reached in events:
                 late += max(t - previous - args.max_pause, 0.0)
                 previous = t
                 verdict = wait_watching(session, start + (t - events[0][0]) - late - time.time())
@@ -1222,7 +1287,7 @@ def command_replay(args):
                     break
                 if not send(session, text):
                     session.note(f"watchdog: not sent (no such window): {text}")
-                    missed.append(text)
+                    (missed if reached else missed_as_logged).append(text)
                 sent_count += 1
                 if args.shots:
                     screenshot(os.path.join(folder, f"after-{sent_count:03d}.png"))
@@ -1245,18 +1310,26 @@ def command_replay(args):
                 print(f"replay {attempt}: {verdict.upper()} after {sent_count} of {len(events)} events "
                       f"(the last: {session.last_input})")
             else:
-                print(f"replay {attempt}: no hang; {sent_count - len(missed)} of {len(events)} events sent "
-                      f"({len(missed)} found no window of theirs, named below), the main window answered for "
-                      f"{args.settle:.0f} s after the last")
+                lost = len(missed) + len(missed_as_logged)
+                print(f"replay {attempt}: no hang; {sent_count - lost} of {len(events)} events reached their "
+                      f"windows ({len(missed)} found none, {len(missed_as_logged)} none as in the logged run, "
+                      f"named below), the main window answered for {args.settle:.0f} s after the last")
             for text in missed:
                 print(f"replay {attempt}: its window was not there: {text}")
+            for text in missed_as_logged:
+                print(f"replay {attempt}: its window was not there, nor in the logged run: {text}")
+            if missed:
+                missed_runs += 1
         finally:
             session.close()
     print(f"{args.log}: {hung} of {args.times} replays hung or crashed")
+    if missed_runs:
+        print(f"{args.log}: in {missed_runs} of {args.times} replays events reached no window that they reached in "
+              "the logged run (named above): the replay is not the logged run")
     if unsendable:
         print(f"{args.log}: {len(unsendable)} lines of the log were not sent (named above): the replay is "
               "not the logged run")
-    return 1 if hung or unsendable else 0
+    return 1 if hung or missed_runs or unsendable else 0
 
 
 def main():

@@ -17,8 +17,10 @@
  *   soak_ping click EXE TITLE CAPTION
  *
  * Posts BM_CLICK, from outside the program as another process's click would come, to the button
- * captioned CAPTION of a top-level window titled TITLE ("*": any title) of the process whose image
- * file is named EXE, hidden or shown (a shown one first). Writes "posted HWND" and ends with 0, or
+ * captioned CAPTION of a top-level window titled TITLE ("*": any title), or else of its kind (the
+ * title's part before " - ": a result window's title names its object, "Ephemeris Data - 1 Ceres",
+ * which a log may not), of the process whose image file is named EXE, hidden or shown (a shown
+ * one first). Writes "posted HWND" and ends with 0, or
  * "none" and 1 when there is no such button. The soak's replay sends its button-click and
  * directed-query lines this way. */
 #include <windows.h>
@@ -80,8 +82,25 @@ struct ButtonSearch {
     const char* title;
     const char* caption;
     BOOL shownOnly;
+    BOOL byKind; /* the title's kind is enough */
     HWND found;
 };
+
+/* The length of a title's kind: its part before " - ", the whole title when it has none. */
+static size_t KindLength(const char* title)
+{
+    const char* dash = strstr(title, " - ");
+    return dash ? (size_t)(dash - title) : strlen(title);
+}
+
+/* The window's title is the one searched for, or (byKind) of its kind. */
+static BOOL TitleMatches(const struct ButtonSearch* search, const char* title)
+{
+    if (lstrcmpA(search->title, "*") == 0 || lstrcmpA(title, search->title) == 0)
+        return TRUE;
+    const size_t kind = KindLength(search->title);
+    return search->byKind && KindLength(title) == kind && strncmp(title, search->title, kind) == 0;
+}
 
 static BOOL CALLBACK TakeButton(HWND child, LPARAM data)
 {
@@ -104,7 +123,7 @@ static BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data)
     if (search->shownOnly && !IsWindowVisible(window))
         return TRUE;
     GetWindowTextA(window, title, sizeof title);
-    if (lstrcmpA(search->title, "*") != 0 && lstrcmpA(title, search->title) != 0)
+    if (!TitleMatches(search, title))
         return TRUE;
     GetWindowThreadProcessId(window, &pid);
     if (!ProcessImageIs(pid, search->exeName))
@@ -115,10 +134,11 @@ static BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data)
 
 static int PostClick(const char* exeName, const char* title, const char* caption)
 {
-    struct ButtonSearch search = {exeName, title, caption, TRUE, NULL};
-    EnumWindows(SearchTopLevel, (LPARAM)&search);
-    if (!search.found) {
-        search.shownOnly = FALSE;
+    /* A shown window of that title, a hidden one, then a shown and a hidden one of its kind. */
+    struct ButtonSearch search = {exeName, title, caption, TRUE, FALSE, NULL};
+    for (int pass = 0; pass < 4 && !search.found; ++pass) {
+        search.shownOnly = pass % 2 == 0;
+        search.byKind = pass >= 2;
         EnumWindows(SearchTopLevel, (LPARAM)&search);
     }
     if (!search.found || !PostMessageA(search.found, BM_CLICK, 0, 0)) {

@@ -46,6 +46,9 @@ struct OpenFileDialog {
 };
 OpenFileDialog g_fileDialog;
 
+// How many message boxes are up (a box may ask for another over it).
+int g_boxesUp = 0;
+
 // A window of the program itself, made with its module: not one of the system's libraries.
 bool ProgramWindow(HWND window)
 {
@@ -113,6 +116,12 @@ FileDialogUpScope::~FileDialogUpScope()
 }
 
 bool FileDialogIsUp() { return g_fileDialog.depth > 0; }
+
+BoxUpScope::BoxUpScope() { ++g_boxesUp; }
+
+BoxUpScope::~BoxUpScope() { --g_boxesUp; }
+
+bool FileDialogMayOpen() { return !FileDialogIsUp() && g_boxesUp == 0; }
 
 bool CommandRefusedBehindFileDialog(UINT message, WPARAM wParam)
 {

@@ -62,6 +62,22 @@ public:
 // True while a FileDialogUpScope lives.
 bool FileDialogIsUp();
 
+// Marks a message box of the program (or a test's sink in its place) as up for the life of the
+// object, so that no file dialog opens over it (FileDialogMayOpen): a command sent or posted to the
+// program is still dispatched by the box's own message loop, and a file dialog opened there would
+// take the keys meant for the box and, as it closed, enable again the box's owner under the box.
+class BoxUpScope {
+public:
+    BoxUpScope();
+    ~BoxUpScope();
+    BoxUpScope(const BoxUpScope&) = delete;
+    BoxUpScope& operator=(const BoxUpScope&) = delete;
+};
+
+// False while a file dialog or a message box is up: no file dialog opens then (none over another,
+// none over a box), and the command that asked for one acts as if it had been cancelled.
+bool FileDialogMayOpen();
+
 // True when `message` is a command and a file dialog is up: the window procedure that takes it
 // returns at once, acting on nothing. Commands are WM_COMMAND (menus, buttons, accelerators, and
 // whatever a control tells its dialog), WM_CLOSE, the window menu's Close (WM_SYSCOMMAND SC_CLOSE)

@@ -285,6 +285,8 @@ void Pump(int milliseconds)
     } while (GetTickCount() < end);
 }
 
+void RecordMessageBoxes() { SetMessageBoxSink(RecordBox); }
+
 std::vector<RecordedBox> TakeMessageBoxes()
 {
     std::vector<RecordedBox> boxes;

@@ -83,6 +83,8 @@ void Pump(int milliseconds);
 
 // Message boxes shown since the last call (then forgotten).
 std::vector<RecordedBox> TakeMessageBoxes();
+// Message boxes are recorded again (after a test put a sink of its own in their place).
+void RecordMessageBoxes();
 
 std::string ControlText(HWND dialog, int id);
 std::vector<std::string> ComboEntries(HWND dialog, int id);

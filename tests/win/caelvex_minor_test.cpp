@@ -647,6 +647,60 @@ TEST_F(MinorPlanet, ASaveAsAskedForBehindAFileDialogIsRefused)
     TakeMessageBoxes();
 }
 
+namespace {
+
+int g_chooserCalls = 0, g_chosenBehindTheBox = 0;
+bool g_inTheBox = false, g_editorEnabledInTheBox = true;
+
+BOOL CountChoosing(OPENFILENAMEA*, int)
+{
+    ++g_chooserCalls;
+    if (g_inTheBox)
+        ++g_chosenBehindTheBox;
+    return FALSE;
+}
+
+// A box of the program, in whose place the Orbital Data window's Save As and File > Open are sent
+// (as another process's clicks come while a box is up) and the frame's timer ticks: the box's own
+// message loop dispatches all three.
+int CommandsBehindTheBox(HWND, const char*, const char*, UINT)
+{
+    g_inTheBox = true;
+    g_editorEnabledInTheBox = IsWindowEnabled(Windows().hTextEditor);
+    Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    Command(MainWindow(), IDM_FILE_OPEN);
+    g_inTheBox = false;
+    return IDOK;
+}
+
+} // namespace
+
+// No file dialog opens over a message box: File > Open and the Orbital Data window's Save As, sent
+// while a box was up, opened their dialogs over it (which, closing, enabled the box's owner under
+// the box). The box is modal to the whole program, as a file dialog is: every other window is
+// disabled while it is up (a click on the main window's menu reached File > Open behind a box owned
+// by a dialog). The Save As asked for behind it opens at the frame's first tick after it.
+TEST_F(MinorPlanet, NoFileDialogOpensOverABox)
+{
+    OpenFile(ceres);
+    TakeMessageBoxes();
+    ASSERT_TRUE(IsWindowVisible(Windows().hTextEditor));
+    g_chooserCalls = g_chosenBehindTheBox = 0;
+    SetFileChooser(CountChoosing);
+    SetMessageBoxSink(CommandsBehindTheBox);
+    CaelvexMessageBox(MainWindow(), "A notice.", "Notice", MB_OK);
+    RecordMessageBoxes();
+    EXPECT_EQ(g_chosenBehindTheBox, 0);
+    // The box disables its owner, the main window; every other window is disabled with it.
+    EXPECT_FALSE(g_editorEnabledInTheBox);
+    EXPECT_TRUE(IsWindowEnabled(MainWindow()));
+    EXPECT_TRUE(IsWindowEnabled(Windows().hTextEditor));
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(g_chooserCalls, 1);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+}
+
 TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
 {
     OpenFile(ceres);

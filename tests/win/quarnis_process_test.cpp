@@ -17,6 +17,7 @@
 #include "AnswerFile.h"
 #include "QueryScripts.h"
 #include "resource.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -534,6 +535,89 @@ TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
               std::string::npos);
+}
+
+namespace {
+
+// What a second thread saw of a Cancel sent to the running query's window behind a Save As dialog
+// that opened while the query ran.
+struct CancelBehindDialog {
+    FileDialogProbe probe;
+    bool sawRunning = false;
+    std::string textAfter; // the running window's text once the dialog had closed
+};
+
+// Waits for the running query (its script has asked the silent service), posts Save As to the
+// ephemeris window as a click on it does, and while its real dialog is up sends the running
+// window's Cancel as its button tells it and as a click on the button; once the dialog has closed,
+// reads the window's text and clicks Cancel.
+DWORD WINAPI SendCancelBehindSaveAs(void* parameter)
+{
+    auto* seen = static_cast<CancelBehindDialog*>(parameter);
+    HWND running = nullptr;
+    for (int wait = 0; wait < 200 && !running; ++wait) {
+        running = OwnRunningWindow();
+        if (!running)
+            Sleep(50);
+    }
+    if (!running)
+        return 0;
+    seen->sawRunning = true;
+    WIN32_FILE_ATTRIBUTE_DATA log = {};
+    for (int wait = 0; wait < 600; ++wait) {
+        if (GetFileAttributesExA("standin.log", GetFileExInfoStandard, &log) && log.nFileSizeLow > 0)
+            break;
+        Sleep(50);
+    }
+    HWND cancel = GetDlgItem(running, IDCANCEL);
+    seen->probe.mainWindow = MainWindow();
+    seen->probe.sent = {
+        {running, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel)},
+        {cancel, BM_CLICK, 0, 0},
+    };
+    HANDLE prober = StartProbingFileDialog("Save As", seen->probe);
+    PostMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
+    FinishTyping(prober);
+    Sleep(500);
+    char text[512] = {};
+    GetDlgItemTextA(running, IDC_QUERY_RUNNING_TEXT, text, sizeof text);
+    seen->textAfter = text;
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(cancel, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
+    return 0;
+}
+
+} // namespace
+
+// The running query's window takes no command while a file dialog is up, as no other window does:
+// a Cancel sent to it behind a Save As dialog cancelled the query behind the dialog. Once the
+// dialog has closed, its Cancel ends the query.
+TEST_F(QuarnisProcess, TheRunningQuerysCancelIsRefusedBehindAFileDialog)
+{
+    SetStandInMode("silent");
+    ForgetEarlierScripts();
+    UseRealSaveDialog(true);
+    CancelBehindDialog seen;
+    HANDLE thread = CreateThread(nullptr, 0, SendCancelBehindSaveAs, &seen, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    Get(false, "1 Ceres", "Get Orbital Elements");
+    WaitForSingleObject(thread, 30000);
+    CloseHandle(thread);
+    UseRealSaveDialog(false);
+    SetStandInMode("ok");
+
+    ASSERT_TRUE(seen.sawRunning) << "no window showed the running query";
+    ASSERT_TRUE(seen.probe.sawDialog) << "no Save As dialog opened while the query ran";
+    EXPECT_TRUE(seen.probe.enabledWindows.empty()) << seen.probe.enabledWindows.front();
+    EXPECT_NE(seen.textAfter.find("Asking the Minor Planet Center's orbit search for the orbital elements of 1 Ceres."),
+              std::string::npos) << seen.textAfter;
+    EXPECT_EQ(seen.textAfter.find("Cancelling"), std::string::npos) << "the query was cancelled behind the dialog";
+    // The Cancel clicked after the dialog ended it.
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("The query for the orbital elements of 1 Ceres was cancelled", 0), 0u) << boxes[0].text;
+    EXPECT_FALSE(QueryRunning());
+    EXPECT_EQ(OwnRunningWindow(), nullptr);
 }
 
 TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWindow)

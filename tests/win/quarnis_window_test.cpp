@@ -565,6 +565,55 @@ TEST(QuarnisWindow, NoResultWindowCommandActsAndNoBoxShowsBehindAFileDialog)
     ShowWindow(w.hEphEditor, SW_HIDE);
 }
 
+namespace {
+
+int g_openDialogsAsked = 0, g_boxesShown = 0;
+
+bool CountOpenDialog(HWND, char*)
+{
+    ++g_openDialogsAsked;
+    return false;
+}
+
+// A message box, in whose place a result window's Save As and File > Open are sent to the program,
+// as another process's clicks come while a box is up (its own message loop hands them on); a box
+// asked for meanwhile is counted.
+int CommandsBehindTheBox(HWND, const char*, const char*, UINT)
+{
+    if (++g_boxesShown > 1)
+        return IDOK;
+    SendMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
+    SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+    return IDOK;
+}
+
+} // namespace
+
+// No file dialog opens over a message box: a Save As sent to a result window while a box was up
+// opened its dialog over the box. Nor does File > Open, which says nothing then (its "No file
+// selected." was a second box over the first). Once the box has closed, Save As asks for its dialog.
+TEST(QuarnisWindow, NoFileDialogOpensOverABox)
+{
+    MainWindow();
+    TakeBoxes();
+    ShowWindow(QuarnisWindows().hEphEditor, SW_SHOWNA);
+    g_saveDialogsAsked = g_openDialogsAsked = g_boxesShown = 0;
+    SetSaveFileChooser(CountSaveDialog);
+    SetOpenFileChooser(CountOpenDialog);
+    SetMessageBoxSink(CommandsBehindTheBox);
+    QuarnisMessageBox(MainWindow(), "A notice.", "Notice", MB_OK);
+    RecordBoxes();
+    EXPECT_EQ(g_saveDialogsAsked, 0);
+    EXPECT_EQ(g_openDialogsAsked, 0);
+    EXPECT_EQ(g_boxesShown, 1);
+    SendMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
+    EXPECT_EQ(g_saveDialogsAsked, 1);
+    SetSaveFileChooser(nullptr);
+    SetOpenFileChooser(nullptr);
+    TakeBoxes();
+    ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
+}
+
 // Each selection opens with the focus on its object text, the text selected, so that a name typed
 // replaces it: the focus went back to the Get button pressed last, and a blank typed pressed it.
 TEST(QuarnisWindow, TheSelectionsOpenWithTheObjectTextFocusedAndSelected)

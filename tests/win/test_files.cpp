@@ -152,6 +152,10 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
         PostMessageA(probe->mainWindow, WM_COMMAND, command, 0);
     for (const PostedMessage& message : probe->posted)
         PostMessageA(message.window, message.message, message.wParam, message.lParam);
+    for (const PostedMessage& message : probe->sent) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(message.window, message.message, message.wParam, message.lParam, SMTO_NORMAL, 5000, &result);
+    }
     Sleep(800);
     prober->enabled = &probe->enabledLater;
     EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));

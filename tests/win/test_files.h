@@ -23,7 +23,7 @@ struct LongNameTyping {
 HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen);
 void FinishTyping(HANDLE typist);
 
-// A message posted to a window of the program.
+// A message posted (or sent) to a window of the program.
 struct PostedMessage {
     HWND window;
     UINT message;
@@ -36,6 +36,7 @@ struct FileDialogProbe {
     HWND mainWindow = nullptr;      // in: the program's main window
     std::vector<UINT> menuCommands; // in: menu commands sent to it while the dialog is up
     std::vector<PostedMessage> posted; // in: messages posted after them
+    std::vector<PostedMessage> sent;   // in: messages sent after those (SendMessageTimeout, 5 s each)
     bool sawDialog = false;
     HWND owner = nullptr;           // the dialog's owner
     bool mainEnabled = true;        // the main window was enabled while the dialog was up
@@ -50,7 +51,8 @@ struct FileDialogProbe {
 // Started before a command opens a real file dialog captioned `dialogCaption`: waits for it, notes
 // its owner and which of the program's shown top-level windows (the dialog aside) are enabled,
 // posts the menu commands to the main window as its menu would and the other messages as given,
-// lets them be taken, notes the enabled shown windows and the active window again and cancels the
+// sends the messages to send (as another thread's or process's SendMessage comes: the dialog's loop
+// hands them to their windows), lets them be taken, notes the enabled shown windows and the active window again and cancels the
 // dialog. Join with FinishTyping once the command has returned.
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);
 

@@ -2,6 +2,7 @@
 #include "ScriptRunner.h"
 #include "Diagnostics.h"
 #include "ErrorStreamPipe.h"
+#include "ModalToProgram.h"
 #include "PythonCommand.h"
 #include "PythonSearch.h"
 #include "QueryScripts.h"
@@ -149,6 +150,10 @@ std::string RunningText()
 
 INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
+    // Its Cancel is refused while a file dialog is up, as every window's commands are: the dialog
+    // is modal to the program, whoever sent the command.
+    if (CommandRefusedBehindFileDialog(message, wParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());

@@ -1,6 +1,7 @@
 // File > Open Python+Astroquery File.
 #include "UserScript.h"
 #include "Diagnostics.h"
+#include "ModalToProgram.h"
 #include "QueryScripts.h"
 #include "ScriptErrorStream.h"
 #include "ScriptRunner.h"
@@ -99,7 +100,8 @@ CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFi
 
 int OpenPythonFile(HWND window)
 {
-    if (RefuseWhileQueryRuns(window))
+    // Asked for behind a box or a file dialog: no dialog opens over it, and nothing is said.
+    if (!FileDialogMayOpen() || RefuseWhileQueryRuns(window))
         return 1;
     std::vector<char> buffer(kFileNameChars, '\0');
     const char* fileName = buffer.data();

@@ -5,5 +5,5 @@
 #include <windows.h>
 
 // Command 8006 "Open Python+Astroquery File": 0 once the copied script has run, 1 when it
-// stopped before.
+// stopped before (nothing asked nor said while a box or a file dialog is up).
 int OpenPythonFile(HWND window);

@@ -141,6 +141,7 @@ int ShowMessageBox(HWND owner, const std::string& text, const std::string& capti
         return IDOK;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);
+    const BoxUpScope boxUp;
     if (g_surroundings.messageBoxSink)
         return g_surroundings.messageBoxSink(window, text.c_str(), caption.c_str(), type);
     const std::string fitted = FittedToScreen(window, text, utf8);
@@ -170,7 +171,7 @@ namespace {
 // chosen are remembered, so that the interpreter search skips them.
 bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
 {
-    if (FileDialogIsUp()) // one file dialog at a time: none opens over another
+    if (!FileDialogMayOpen()) // none opens over another file dialog or over a box
         return false;
     HWND window = OwnerWindow(owner);
     const OtherWindowsDisabled others(window);

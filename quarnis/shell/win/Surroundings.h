@@ -38,6 +38,7 @@ int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* capti
 // true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
 // current folder as it was, their OK refusing a name too long for the file system with a message
 // (FileNameGuard.h); like a message box they keep every other shown window of Quarnis disabled.
+// None opens while a file dialog or a message box is up (FileDialogMayOpen): false, nothing chosen.
 using FileChooser = bool (*)(HWND owner, char* path);
 void SetSaveFileChooser(FileChooser chooser);
 void SetOpenFileChooser(FileChooser chooser);

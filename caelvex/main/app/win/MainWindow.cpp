@@ -482,8 +482,9 @@ void OnTimer(HWND window, WPARAM timerId)
         EnableMenuItem(menu, IDM_TABLES_PLANET, MF_BYCOMMAND | MF_ENABLED);
     }
     // The Orbital Data window's Save As, asked for by its button, opens at the frame's tick; one
-    // asked for just before a file dialog opened waits until it has closed (none opens over another).
-    if (!FileDialogIsUp() && TakeSaveAsRequest()) {
+    // asked for just before a file dialog or a box opened waits until it has closed (none opens
+    // over another, nor over a box, whose loop runs the timer).
+    if (FileDialogMayOpen() && TakeSaveAsRequest()) {
         DoFileOpenSave(window, 1);
         return;
     }

@@ -76,7 +76,7 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
     // Modal to the whole program: owned by the shown window it was asked from (else the main
     // window), every other shown window disabled while it is up, a window that opens meanwhile
     // disabled too, and no menu command taken meanwhile.
-    if (FileDialogIsUp()) // one file dialog at a time: none opens over another
+    if (!FileDialogMayOpen()) // none opens over another file dialog or over a box
         return FALSE;
     dialog->hwndOwner = ModalOwner(dialog->hwndOwner, nullptr);
     const OtherWindowsDisabled others(dialog->hwndOwner);

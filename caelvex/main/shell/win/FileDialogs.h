@@ -12,7 +12,8 @@ typedef BOOL (*FileChooser)(OPENFILENAMEA* dialog, int save);
 
 // The dialog is modal to the whole program (ModalToProgram.h): its owner is the shown top-level
 // window of dialog->hwndOwner, else the main window, and every other shown window of the program,
-// and any that opens meanwhile, is disabled until it closes.
+// and any that opens meanwhile, is disabled until it closes. None opens while another file dialog
+// or a message box is up (FileDialogMayOpen): FALSE, nothing chosen.
 BOOL ChooseFileName(OPENFILENAMEA* dialog, int save);
 
 // Loads the common dialogs' library (comdlg32, with the shell libraries it brings) if it is not

@@ -22,6 +22,10 @@ int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT ty
             CaelvexMessageBox(IsWindow(owner) ? owner : nullptr, shown.c_str(), title.c_str(), type);
         }))
         return IDOK;
+    // Modal to the whole program, as a file dialog is: no other window takes a click meanwhile, and
+    // no file dialog opens over it.
+    const OtherWindowsDisabled others(owner ? GetAncestor(owner, GA_ROOT) : nullptr);
+    const BoxUpScope boxUp;
     if (g_sink)
         return g_sink(owner, text, caption, type);
     CursorForUserTurn(true);

@@ -6,7 +6,8 @@
 typedef int (*MessageBoxSink)(HWND owner, const char* text, const char* caption, UINT type);
 
 // Asked for while a file dialog is up, the box is shown once the dialog has closed (the same box
-// once) and IDOK returned at once: every box of the program only informs.
+// once) and IDOK returned at once: every box of the program only informs. While it is up every
+// other shown window of the program is disabled, and no file dialog opens (FileDialogMayOpen).
 int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // Sends every later message box to sink (nullptr: real message boxes again).
