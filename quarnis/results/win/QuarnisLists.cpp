@@ -36,13 +36,25 @@ void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultF
 
 namespace {
 
-// The average character width of the edit's font as edits count tab stops (a quarter of it is
-// one unit): the width of the 52 letters over 52, rounded. `context` has the font selected.
-int AverageCharacterWidth(HDC context)
+// The left edge of a character of an edit's text where the edit draws it (client coordinates).
+int CharacterLeft(HWND edit, int character)
 {
+    return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0)));
+}
+
+// The average character width of the edit's font as edits count tab stops (a quarter of it is
+// one unit): the width of the 52 letters over 52, rounded.
+int AverageCharacterWidth(HWND edit)
+{
+    HDC context = GetDC(edit);
+    if (!context)
+        return 0;
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
     const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     SIZE size = {};
     GetTextExtentPoint32A(context, letters, 52, &size);
+    SelectObject(context, old);
+    ReleaseDC(edit, context);
     return (size.cx + 26) / 52;
 }
 
@@ -61,67 +73,88 @@ int LinePrefixWidth(HDC context, const std::string& text, int end, const std::ve
                                        static_cast<int>(pixels.size()), pixels.data()));
 }
 
-// The tab stops of a list, in the edit's units, that put the names of its column line that
-// follow tabs over the first row's values, measured in the font selected into `context` from the
-// list's text as the edit will hold it: column by column, each name's last stop where its name
-// then begins where its value begins (within an eighth of the average width: a stop counts in
-// quarters of it), the column's earlier tabs evenly between the stop before them and its own
-// ("Date" and its two tabs reach the second column's stop), and each stop past the widest cell of
-// any line from which a tab leads to it, by half an average width, so that no line's tab passes
-// it. The rows' values follow blanks, so the stops before a column place its value. A column whose
-// name follows blanks only is placed by no stop. Empty when no name follows a tab.
-std::vector<int> ListTabStops(HDC context, const std::string& text, const ListColumnPlaces& places)
+// The tab stops of a list of the text `text`, whose first lines up to its first row the edit holds,
+// that put the names of its column line that follow tabs over the first row's values, as the
+// edit draws them in its own font (EM_POSFROMCHAR): each column's
+// last stop is moved by the distance its name still lies off its value, until none moves (a stop
+// counts in quarters of the font's average width, so a name ends within an eighth of that of its
+// value); a column's earlier tabs stand evenly between the stop before them and its own ("Date"
+// and its two tabs reach the second column's stop); and each stop stands past the widest cell of
+// any line from which a tab leads to it, so that no line's tab passes it. A column whose name
+// follows blanks only is not moved by a stop.
+std::vector<int> AlignedTabStops(HWND edit, const std::string& text, const ListColumnPlaces& places)
 {
-    const int average = AverageCharacterWidth(context);
+    const int average = AverageCharacterWidth(edit);
     const int count = static_cast<int>(places.names.size());
     std::vector<int> stops;
     if (count == 0 || average <= 0)
         return stops;
-    const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
-    int previous = -1; // the stop before the column's tabs
+    // The stop of each tab of the column line, and for each column placed by tabs the stop of its
+    // last tab (-1 for a column placed by blanks only).
+    std::vector<int> ownStop(static_cast<std::size_t>(count), -1);
     for (int column = 0; column < count; ++column) {
-        const std::size_t c = static_cast<std::size_t>(column);
-        const int tabs = places.tabs[c];
-        if (tabs == 0)
-            continue;
-        const int own = previous + tabs;
-        int start = previous < 0 ? 0 : stops[static_cast<std::size_t>(previous)];
-        for (int end : places.endsBeforeTab[c])
-            start = std::max(start, toUnits(LinePrefixWidth(context, text, end, stops, average) + average / 2));
-        // The name stands after its last tab by what lies between them.
-        const std::size_t name = static_cast<std::size_t>(places.names[c]);
-        const std::size_t lastTab = text.rfind('\t', name);
-        const int afterTab = lastTab == std::string::npos
-            ? 0
-            : LinePrefixWidth(context, text, places.names[c], {}, average) -
-                LinePrefixWidth(context, text, static_cast<int>(lastTab + 1), {}, average);
-        const int value = LinePrefixWidth(context, text, places.values[c], stops, average);
-        const int stop = std::max(toUnits(value - afterTab), start + own - previous);
-        stops.resize(static_cast<std::size_t>(own) + 1);
-        stops[static_cast<std::size_t>(own)] = stop;
-        for (int tab = previous + 1; tab < own; ++tab)
-            stops[static_cast<std::size_t>(tab)] = start + (stop - start) * (tab - previous) / (own - previous);
-        previous = own;
+        for (int tab = 0; tab < places.tabs[static_cast<std::size_t>(column)]; ++tab)
+            stops.push_back(16 * static_cast<int>(stops.size() + 1));
+        if (places.tabs[static_cast<std::size_t>(column)] > 0)
+            ownStop[static_cast<std::size_t>(column)] = static_cast<int>(stops.size()) - 1;
     }
+    if (stops.empty())
+        return stops;
+    const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
+    HDC context = GetDC(edit);
+    if (!context)
+        return std::vector<int>();
+    HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    for (int round = 0; round < 8; ++round) {
+        SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+        // Its lines laid out again with them: an edit keeps the line breaks it made with the stops
+        // before (a line wider with those is wrapped), and its font set again makes them anew.
+        SendMessageA(edit, WM_SETFONT, static_cast<WPARAM>(SendMessageA(edit, WM_GETFONT, 0, 0)), FALSE);
+        bool moved = false;
+        int previous = -1; // the stop before the column's tabs
+        for (int column = 0; column < count; ++column) {
+            const int own = ownStop[static_cast<std::size_t>(column)];
+            if (own < 0)
+                continue;
+            const int off = toUnits(CharacterLeft(edit, places.values[static_cast<std::size_t>(column)]) -
+                                    CharacterLeft(edit, places.names[static_cast<std::size_t>(column)]));
+            // Its tabs stand past the stop before them and past the widest cell a tab leads from to
+            // this column, by half an average width, measured with the stops before them (however
+            // the edit wraps its lines meanwhile); its own stop leaves room for its earlier tabs.
+            int start = previous < 0 ? 0 : stops[static_cast<std::size_t>(previous)];
+            for (int end : places.endsBeforeTab[static_cast<std::size_t>(column)])
+                start = std::max(start, toUnits(LinePrefixWidth(context, text, end, stops, average) + average / 2));
+            const int stop = std::max(stops[static_cast<std::size_t>(own)] + off, start + own - previous);
+            moved = moved || stop != stops[static_cast<std::size_t>(own)];
+            stops[static_cast<std::size_t>(own)] = stop;
+            // The column's earlier tabs stand evenly between that start and its own stop.
+            for (int tab = previous + 1; tab < own; ++tab)
+                stops[static_cast<std::size_t>(tab)] = start + (stop - start) * (tab - previous) / (own - previous);
+            previous = own;
+        }
+        if (!moved)
+            break;
+    }
+    SelectObject(context, font);
+    ReleaseDC(edit, context);
     return stops;
 }
 
-// Gives a list's edit its text laid out once: the edit emptied, the tab stops computed from the
-// text in the edit's font and set, then the text given (in slices), so its lines are laid out with
-// their stops from the first.
+// Gives a list's edit its text laid out once. Its tab stops are found on the lines down to its
+// first row alone (AlignedTabStops: a few lines laid out a few times), then the text is given (in
+// slices) with them set, so its lines are laid out with their stops from the first; setting the
+// stops or the font again with the whole text in the edit would lay out every line again.
 void SetListText(HWND dialog, int editId, const std::string& text, const ListColumnPlaces& places)
 {
     HWND edit = GetDlgItem(dialog, editId);
-    SetWindowTextA(edit, "");
-    std::vector<int> stops;
-    if (HDC context = GetDC(edit)) {
-        HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
-        stops = ListTabStops(context, text, places);
-        SelectObject(context, old);
-        ReleaseDC(edit, context);
+    if (!places.values.empty()) {
+        const std::size_t firstRowEnd = text.find("\r\n", static_cast<std::size_t>(places.values.front()));
+        SetWindowTextA(edit, text.substr(0, firstRowEnd).c_str());
+        const std::vector<int> stops = AlignedTabStops(edit, text, places);
+        SetWindowTextA(edit, "");
+        if (!stops.empty())
+            SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
     }
-    if (!stops.empty())
-        SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
     SetEditTextInSlices(dialog, editId, text);
 }
 
@@ -204,7 +237,7 @@ ShownResult ShowEphemeris(bool comet, const std::string& object, const Ephemeris
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
-    // Emptied first, so the font does not lay out the list before.
+    // Emptied first, so the font does not lay out the list before again.
     SetWindowTextA(edit, "");
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), FALSE);
     const std::string heading = EphemerisHeading(comet, object);
