@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using namespace quarnis_test;
@@ -1082,5 +1084,54 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
         EXPECT_NE(ItemText(result, edit).find(c.note), std::string::npos);
         ExpectNothingLeft();
         ClickButton(result, "Close");
+    }
+}
+
+namespace {
+
+// The process's own CPU time (user and kernel, all its threads) in seconds.
+double OwnCpuSeconds()
+{
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return 0.0;
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+} // namespace
+
+// A benchmark, not a test (bench/quarnis_observations runs it at 96 and 192 DPI beside a plain
+// Python script reading the same page): the observation answer of exactly 16 MB, from the click
+// of Get Observations to the list shown and painted, and the CPU time Quarnis itself took for it
+// (this process: the reading thread and the window's; the script runs in a process of its own).
+// Figures only; run when QUARNIS_BENCH_OBSERVATIONS gives the number of runs.
+TEST_F(QuarnisLists, BenchTheLargestObservationAnswerFromGetToTheListShown)
+{
+    char runsText[16] = {};
+    if (!GetEnvironmentVariableA("QUARNIS_BENCH_OBSERVATIONS", runsText, sizeof runsText))
+        GTEST_SKIP() << "set QUARNIS_BENCH_OBSERVATIONS=RUNS to time the 16 MB observation answer";
+    SetStandInMode("sized 16777216");
+    for (int run = 0; run < std::max(1, std::atoi(runsText)); ++run) {
+        ForgetEarlierScripts();
+        SelectMinorPlanet(kErosRow);
+        PumpUntil(nullptr, 300);
+        LARGE_INTEGER frequency = {}, start = {}, shown = {};
+        QueryPerformanceFrequency(&frequency);
+        const double cpuBefore = OwnCpuSeconds();
+        QueryPerformanceCounter(&start);
+        ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, "Get Observations"));
+        RedrawWindow(QuarnisWindows().hObsEditor, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        QueryPerformanceCounter(&shown);
+        const double cpu = OwnCpuSeconds() - cpuBefore;
+        ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+        EXPECT_TRUE(TakeBoxes().empty());
+        std::printf("figure: 16 MB observation answer: list shown %.2f s after Get; Quarnis's own CPU %.2f s\n",
+                    static_cast<double>(shown.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart), cpu);
+        std::fflush(stdout);
+        ClickButton(QuarnisWindows().hObsEditor, "Close");
+        ExpectNothingLeft();
     }
 }
