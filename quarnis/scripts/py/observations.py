@@ -79,6 +79,8 @@ with open("MPC_obs_data.txt", "w", newline="", encoding="utf-8") as result:
     table = csv.writer(result, lineterminator="\n")
     table.writerow(COLUMNS)
     records = Records(table)
+    # Expat itself (the parser beneath xml.etree): the records stream through it, and no tree of
+    # the document is built (a tree of a 16 MB answer takes over 200 MB).
     parser = expat.ParserCreate()
     parser.buffer_text = True
     parser.StartElementHandler = records.start
