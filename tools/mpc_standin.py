@@ -54,6 +54,12 @@ request:
                (the numbers 1000000, 1000001, ... and the provisional 2015 AB1, also packed as K15A01B)
   packed-obs   the object's observations naming it by its packed designation (00433, A0345, 0001P)
   bad-date-obs observations whose second time is 2015-13-45T25:61:61.00Z, the others sound
+  odd-xml KIND observations whose XML is odd in one way (ODD_XML): unclosed (a record without its end
+               tag, then one with an attribute), attributes (records with attributes and namespace
+               prefixes, bound and unbound), escaped (the JSON writes < > & as \u003c \u003e \u0026,
+               as HTML-safe encoders do), comment (a commented-out right ascension before the record's
+               own, CDATA and entities), doubled (a record with two right ascensions), doctype (a
+               document type declaration with an entity)
   odd-eph KIND a 20-day page with one odd row, the 8th: month13, year-4000, hex-ra, shifted,
                ra-min60 (08 60 00.0), dec-min60 (+05 60 00), ra-sec60, day-feb30, wide-mag (a
                magnitude one character wider than its column), cut-after-dec (the row ends after its
@@ -319,6 +325,35 @@ def sized_observation_answer(designation, size):
         count = max(1, count - 1 - (len(text) - size) // record)
         text = observation_answer(designation, count)
     return text + " " * (size - len(text))
+
+
+def odd_xml_answer(designation, kind):
+    """The observation answer of the object (5 records) made odd in one way, `kind` of ODD_XML."""
+    records = observation_records(designation, 5)
+    if kind == "unclosed":
+        # The second record loses its place and its end tag; the third gets an attribute.
+        records[1] = records[1].split("<ra>")[0]
+        records[2] = records[2].replace("<optical>", '<optical id="h">')
+    elif kind == "attributes":
+        records[1] = records[1].replace("<optical>", '<optical id="r2" xmlns="https://www.minorplanetcenter.net/ades">')
+        records[2] = records[2].replace("<optical>", '<ades:optical xmlns:ades="urn:ades">').replace(
+            "</optical>", "</ades:optical>")
+        records[3] = records[3].replace("<optical>", "<x:optical>").replace("</optical>", "</x:optical>")
+    elif kind == "comment":
+        # The record's own right ascension, 150.6259, written with a character reference and CDATA.
+        records[0] = records[0].replace("<ra>150.6259</ra>", "<!-- <ra>99.9</ra> --><ra>&#49;5<![CDATA[0.6]]>259</ra>")
+    elif kind == "doubled":
+        records[2] = records[2].replace("<ra>", "<ra>10.0</ra><ra>")
+    xml = ('<?xml version="1.0" encoding="UTF-8"?>\n%s<ades version="2022">\n  <obsBlock>\n    <obsData>\n    '
+           % ('<!DOCTYPE ades [<!ENTITY a "aaaaaaaaaa">]>\n' if kind == "doctype" else "")
+           + "\n    ".join(records) + "\n    </obsData>\n  </obsBlock>\n</ades>\n")
+    text = json.dumps([{"designation": designation, "XML": xml}])
+    if kind == "escaped":
+        text = text.replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026")
+    return text
+
+
+ODD_XML = ("unclosed", "attributes", "escaped", "comment", "doubled", "doctype")
 
 
 ODD_ROWS = {
@@ -649,6 +684,8 @@ class StandIn(BaseHTTPRequestHandler):
                 return self.answer(400, '{"error": "bad request"}', "application/json")
             if mode[0] in ("sized", "gzip-sized"):
                 return self.answer(200, sized_observation_answer(designation, int(mode[1])), "application/json")
+            if mode[0] == "odd-xml":
+                return self.answer(200, odd_xml_answer(designation, mode[1]), "application/json")
             count = int(mode[1]) if mode[0] == "many-obs" and len(mode) > 1 else 5
             others = int(mode[1]) // count if mode[0] == "mixed-obs" and len(mode) > 1 else 0
             return self.answer(200, observation_answer(designation, count, mode[0] == "malformed",

@@ -6,6 +6,7 @@
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
 #include "Designation.h"
+#include "NamedColumns.h"
 #include "QueryScripts.h"
 #include "TextLines.h"
 #include "VisibleText.h"
@@ -210,21 +211,6 @@ std::string NamedDesignation(const std::string& name)
 
 namespace {
 
-// The values of a line of the table, split at each comma.
-std::vector<std::string> CommaValues(const std::string& text, std::size_t begin, std::size_t end)
-{
-    std::vector<std::string> values;
-    for (std::size_t from = begin;;) {
-        const std::size_t comma = text.find(',', from);
-        if (comma == std::string::npos || comma >= end) {
-            values.emplace_back(text, from, end - from);
-            return values;
-        }
-        values.emplace_back(text, from, comma - from);
-        from = comma + 1;
-    }
-}
-
 // The columns of kEphemerisColumns that the table names, in their order (`columns`), and where
 // each stands among the table's names (`places`); false, with the first one missing named, when
 // the table does not name a column the list needs.
@@ -232,24 +218,16 @@ bool FindColumns(const std::vector<std::string>& names, std::vector<int>& column
                  std::string& missing)
 {
     for (int column = 0; column < kEphemerisColumnCount; ++column) {
-        const auto found = std::find_if(names.begin(), names.end(), [column](const std::string& name) {
-            return Trimmed(name, " \t\"") == kEphemerisColumns[column].name;
-        });
-        if (found != names.end()) {
+        const std::size_t place = NamedColumn(names, kEphemerisColumns[column].name);
+        if (place < names.size()) {
             columns.push_back(column);
-            places.push_back(static_cast<std::size_t>(found - names.begin()));
+            places.push_back(place);
         } else if (kEphemerisColumns[column].needed) {
             missing = kEphemerisColumns[column].name;
             return false;
         }
     }
     return true;
-}
-
-bool BlankLine(const std::string& text, std::size_t begin, std::size_t end)
-{
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](char c) { return c == ' ' || c == '\t'; });
 }
 
 } // namespace
@@ -266,12 +244,11 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
     std::size_t names = 0; // the columns the table names
     bool named = false;
     std::size_t next = 0, begin = 0, end = 0;
-    while (NextLineOfAnyEnd(fileText, next, begin, end)) {
-        if (BlankLine(fileText, begin, end))
-            continue;
+    std::vector<std::string> values;
+    while (NextTableRecord(fileText, next, values, begin, end)) {
         if (!named) {
             // The column line: a table without a column the list needs is read no further.
-            const std::vector<std::string> columnNames = CommaValues(fileText, begin, end);
+            const std::vector<std::string>& columnNames = values;
             names = columnNames.size();
             if (!FindColumns(columnNames, pieces.columns, places, pieces.missingColumn)) {
                 pieces.columns.clear();
@@ -285,7 +262,6 @@ EphemerisPieces ReadEphemerisAnswer(const std::string& fileText, const AskedDays
             continue;
         }
         const std::string other = rowObjects.NextOther();
-        const std::vector<std::string> values = CommaValues(fileText, begin, end);
         // A row of more values than its table names columns has a value that belongs to none:
         // which of them is out of place cannot be told, so the row is left out like one short of
         // a value.

@@ -1,11 +1,11 @@
 // The observation list.
 #include "ObservationList.h"
 
-#include "AnswerFile.h"
 #include "AnswerYears.h"
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
 #include "Designation.h"
+#include "NamedColumns.h"
 #include "Sexagesimal.h"
 #include "VisibleText.h"
 
@@ -73,119 +73,64 @@ bool ObservationPlaceInRange(double raDegrees, double decDegrees)
 
 namespace {
 
-// The first `what` in text[from, to), or `to` when there is none: the search never passes `to`.
-std::size_t FindWithin(const std::string& text, const std::string& what, std::size_t from, std::size_t to)
-{
-    const auto begin = text.begin();
-    return static_cast<std::size_t>(
-        std::search(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(to), what.begin(),
-                    what.end()) - begin);
-}
-
-// A designation element's value as the answer's JSON string carries it: its escapes read (a tab
-// written "\\t", a "/" written "\\/"), so that the designation reads as the text it stands for.
-std::string JsonStringValue(const std::string& value)
-{
-    std::string out;
-    for (std::size_t k = 0; k < value.size(); ++k) {
-        if (value[k] != '\\' || k + 1 >= value.size()) {
-            out += value[k];
-            continue;
-        }
-        const char escape = value[++k];
-        static const std::string plain = "\"\\/", named = "bfnrt", meant = "\b\f\n\r\t";
-        if (plain.find(escape) != std::string::npos) {
-            out += escape;
-        } else if (named.find(escape) != std::string::npos) {
-            out += meant[named.find(escape)];
-        } else if (escape == 'u' && k + 4 < value.size() &&
-                   value.find_first_not_of("0123456789abcdefABCDEF", k + 1) >= k + 5) {
-            const long code = std::stol(value.substr(k + 1, 4), nullptr, 16);
-            // A character outside ASCII is in no designation: it stays a mark that reads as none.
-            out += code < 128 ? static_cast<char>(code) : '?';
-            k += 4;
-        } else {
-            out += '\\';
-            out += escape;
-        }
-    }
-    return out;
-}
-
-// The designations a record gives its object: the values of its <permID> and <provID> elements,
-// looked for in text[from, to) from its last "<optical" on (the record's own element).
-struct RecordIds {
-    std::vector<std::string> permanent;
-    std::vector<std::string> provisional;
-};
-
-RecordIds RecordDesignations(const std::string& text, std::size_t from, std::size_t to)
-{
-    const std::string optical = "<optical";
-    const auto begin = text.begin();
-    const auto last = std::find_end(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(to),
-                                    optical.begin(), optical.end());
-    if (last != begin + static_cast<std::ptrdiff_t>(to))
-        from = static_cast<std::size_t>(last - begin);
-    RecordIds ids;
-    for (const std::string tag : {"<permID>", "<provID>"}) {
-        std::vector<std::string>& values = tag == "<permID>" ? ids.permanent : ids.provisional;
-        for (std::size_t at = FindWithin(text, tag, from, to); at < to; at = FindWithin(text, tag, at + 1, to)) {
-            const std::size_t valueEnd = FindWithin(text, "<", at + tag.size(), to);
-            if (valueEnd >= to)
-                break;
-            values.push_back(JsonStringValue(text.substr(at + tag.size(), valueEnd - at - tag.size())));
-        }
-    }
-    return ids;
-}
-
 // True when the record's designations name the object asked for (RecordNamesObject); otherwise
 // `problem` says what the record names.
-bool RecordOfObject(const RecordIds& ids, const ReadDesignation& asked, std::string* problem)
+bool RecordOfObject(const ObservationRecord& record, const ReadDesignation& asked, std::string* problem)
 {
-    if (RecordNamesObject(ids.permanent, ids.provisional, asked))
+    std::vector<std::string> permanent, provisional;
+    if (!record.permanentId.empty())
+        permanent.push_back(record.permanentId);
+    if (!record.provisionalId.empty())
+        provisional.push_back(record.provisionalId);
+    if (RecordNamesObject(permanent, provisional, asked))
         return true;
     if (problem) {
-        const std::vector<std::string>& named = ids.permanent.empty() ? ids.provisional : ids.permanent;
+        const std::vector<std::string>& named = permanent.empty() ? provisional : permanent;
         *problem = named.empty() ? std::string("it names no object") : "it names \"" + VisibleText(named.front(), 40) + "\"";
     }
     return false;
 }
 
-} // namespace
-
-namespace {
-
-// The text of a record's element `tag` ("ra" for <ra>...</ra>), wherever it stands in the record,
-// up to its end tag ("</ra>", or "<\/ra>" as JSON may write the slash), its JSON escapes read;
-// false when the record has no such element with its end.
-bool TagValue(const std::string& record, const std::string& tag, std::string& value)
+// True when `name` is one of the blank-separated names of `names`.
+bool Named(const std::string& names, const std::string& name)
 {
-    const std::string open = "<" + tag + ">";
-    const std::size_t start = record.find(open);
-    if (start == std::string::npos)
-        return false;
-    const std::size_t from = start + open.size();
-    const std::size_t end = std::min(record.find("</" + tag + ">", from), record.find("<\\/" + tag + ">", from));
-    if (end == std::string::npos)
-        return false;
-    value = JsonStringValue(record.substr(from, end - from));
-    return true;
+    std::istringstream words(names);
+    for (std::string word; words >> word;)
+        if (word == name)
+            return true;
+    return false;
+}
+
+// What each element a record's values come from is, for a message.
+const char* ElementMeaning(const std::string& element)
+{
+    static const char* const meanings[][2] = {{"obsTime", "date and time"}, {"ra", "right ascension"},
+                                              {"dec", "declination"},      {"stn", "station"},
+                                              {"permID", "permanent designation"},
+                                              {"provID", "provisional designation"}};
+    for (const auto& meaning : meanings)
+        if (element == meaning[0])
+            return meaning[1];
+    return "value";
 }
 
 } // namespace
 
-RecordRead ReadObservationRecord(const std::string& record, ObservationRow& row, std::string* problem)
+RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem)
 {
     const auto refuse = [&](const std::string& why) {
         if (problem)
             *problem = why;
         return RecordRead::LeftOut;
     };
-    std::string stamp;
-    if (!TagValue(record, "obsTime", stamp))
-        return refuse("the record \"" + VisibleText(record, 40) + "\" has no date and time");
+    const auto twice = [&](const std::string& of, const char* element) {
+        return refuse(of + " gives its " + ElementMeaning(element) + " (<" + element + ">) twice");
+    };
+    const std::string& stamp = record.time;
+    if (Named(record.missing, "obsTime"))
+        return refuse("a record has no date and time");
+    if (Named(record.doubled, "obsTime"))
+        return twice("a record", "obsTime");
     if (stamp.size() < 19 || !AllDecimalDigits(stamp.substr(0, 4)))
         return refuse("the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
     if (std::atoi(stamp.substr(0, 4).c_str()) < yearObs)
@@ -195,9 +140,13 @@ RecordRead ReadObservationRecord(const std::string& record, ObservationRow& row,
         return refuse("the observation of " + time + " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
                       "the years " + std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
                       ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
-    std::string raText, decText;
-    if (!TagValue(record, "ra", raText) || !TagValue(record, "dec", decText))
+    if (Named(record.missing, "ra") || Named(record.missing, "dec"))
         return refuse("the observation of " + time + " has no right ascension or no declination");
+    for (const char* element : {"ra", "dec", "stn", "permID", "provID"})
+        if (Named(record.doubled, element))
+            return twice("the observation of " + time, element);
+    const std::string& raText = record.rightAscension;
+    const std::string& decText = record.declination;
     // Each value is its whole field, read by the one number reader: a decimal, nothing else.
     double ra = 0.0, dec = 0.0;
     if (!ReadDecimalNumber(raText, ra))
@@ -217,55 +166,76 @@ RecordRead ReadObservationRecord(const std::string& record, ObservationRow& row,
         *values[k] = std::atoi(stamp.substr(static_cast<std::size_t>(fields[k]), k == 0 ? 4 : 2).c_str());
     read.rightAscension = ra;
     read.declination = dec;
-    std::string station;
-    if (TagValue(record, "stn", station))
-        read.station = station;
+    read.station = record.station;
     row = read;
     return RecordRead::Listed;
 }
 
+const char* const kObservationTableColumns[8] = {"permID", "provID", "stn",     "obsTime",
+                                                 "ra",     "dec",    "missing", "doubled"};
+const char* const kObservationRefusedColumn = "refused";
+
 namespace {
 
-// Where the record starting at `start` (its "<optical>") ends: after its "</optical>" (or
-// "<\/optical>"), or at the next record's start, or at the text's end, whichever comes first.
-std::size_t RecordEnd(const std::string& text, std::size_t start)
+// The fields of ObservationRecord in the order of kObservationTableColumns.
+std::string* RecordFields(ObservationRecord& record, std::size_t column)
 {
-    const std::string open = "<optical>";
-    const std::size_t next = std::min(text.find(open, start + open.size()), text.size());
-    for (const std::string close : {"</optical>", "<\\/optical>"}) {
-        const std::size_t end = FindWithin(text, close, start, next);
-        if (end < next)
-            return end + close.size();
-    }
-    return next;
+    std::string* fields[] = {&record.permanentId,    &record.provisionalId, &record.station, &record.time,
+                             &record.rightAscension, &record.declination,   &record.missing, &record.doubled};
+    return fields[column];
 }
 
 } // namespace
 
-ObservationRows ReadObservationRows(const std::string& text, std::size_t mostRows, const volatile long* stop,
+ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRows, const volatile long* stop,
                                    const std::string& asked)
 {
     ObservationRows read;
     const ReadDesignation askedObject = ReadDesignationText(AskedObjectDesignation(asked));
-    for (std::size_t start = text.find("<optical>"); start != std::string::npos;) {
+    constexpr std::size_t kColumns = sizeof kObservationTableColumns / sizeof kObservationTableColumns[0];
+    std::size_t places[kColumns] = {};
+    std::size_t names = 0;
+    std::size_t next = 0, begin = 0, end = 0;
+    std::vector<std::string> values;
+    if (!NextTableRecord(table, next, values, begin, end))
+        return read;
+    names = values.size();
+    if (NamedColumn(values, kObservationRefusedColumn) < names) {
+        read.refused = NextTableRecord(table, next, values, begin, end) && !values.empty()
+            ? values.front() : std::string("its observations do not read");
+        return read;
+    }
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        places[column] = NamedColumn(values, kObservationTableColumns[column]);
+        if (places[column] >= names) {
+            read.refused = std::string("the observations script's table has no column \"") +
+                kObservationTableColumns[column] + "\"";
+            return read;
+        }
+    }
+    while (NextTableRecord(table, next, values, begin, end)) {
         if (stop && *stop)
             break;
-        const std::size_t end = RecordEnd(text, start);
-        const std::size_t next = text.find("<optical>", end);
+        if (values.size() != names) {
+            if (read.leftOut++ == 0)
+                read.firstProblem = "the row \"" + VisibleText(table.substr(begin, end - begin), 100) +
+                    "\" of the observations script's table has not one value for each of its columns";
+            continue;
+        }
+        ObservationRecord record;
+        for (std::size_t column = 0; column < kColumns; ++column)
+            *RecordFields(record, column) = values[places[column]];
         if (!asked.empty()) {
             std::string problem;
-            if (!RecordOfObject(RecordDesignations(text, start, end), askedObject,
-                                read.otherObjects == 0 ? &problem : nullptr)) {
+            if (!RecordOfObject(record, askedObject, read.otherObjects == 0 ? &problem : nullptr)) {
                 if (read.otherObjects++ == 0)
                     read.firstOtherObject = problem;
-                start = next;
                 continue;
             }
         }
         ObservationRow row;
         std::string problem;
-        const RecordRead kind =
-            ReadObservationRecord(text.substr(start, end - start), row, read.leftOut == 0 ? &problem : nullptr);
+        const RecordRead kind = ReadObservationRecord(record, row, read.leftOut == 0 ? &problem : nullptr);
         if (kind == RecordRead::LeftOut) {
             if (read.leftOut++ == 0)
                 read.firstProblem = problem;
@@ -275,18 +245,23 @@ ObservationRows ReadObservationRows(const std::string& text, std::size_t mostRow
             else
                 ++read.beyondList;
         }
-        start = next;
     }
     return read;
 }
 
-ObservationRows ObservationRowsOfAnswer(const std::string& answer, std::size_t mostRows, const std::string& asked,
+ObservationRows ObservationRowsOfAnswer(const std::string& table, std::size_t mostRows, const std::string& asked,
                                         const volatile long* stop)
 {
-    ObservationRows read = ReadObservationRows(TextModeLines(answer), mostRows, stop, asked);
+    ObservationRows read = ReadObservationRows(table, mostRows, stop, asked);
     if (read.leftOut > 0)
         std::cerr << "Left out " << read.leftOut << " malformed or out-of-range observation records" << std::endl;
     return read;
+}
+
+std::string ObservationRefusedMessage(const std::string& object, const std::string& refused)
+{
+    return "The answer of the Minor Planet Center" + (object.empty() ? std::string() : " for " + VisibleText(object)) +
+        " cannot be read: " + VisibleText(refused, 300) + ".\r\n\r\nNothing was listed or saved.";
 }
 
 std::string ObservationNotesText(const ObservationRows& read)

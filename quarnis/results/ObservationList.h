@@ -1,6 +1,7 @@
 // The observation list: the observation records of the observation service's answer (ADES XML
-// carried inside JSON) read into typed rows, each value by its element's tag, and laid out as the
-// list's lines by one table of the list's columns.
+// carried inside JSON), as the observations script reads them with a JSON and an XML parser and
+// writes them in a table with named columns, read into typed rows, and laid out as the list's
+// lines by one table of the list's columns.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -43,22 +44,35 @@ struct ObservationRow {
 // What became of one record.
 enum class RecordRead { Listed, Old, LeftOut };
 
-// One record, the text of its <optical> element, as a row. Each value is read by its tag from
-// anywhere in the record, in whatever order the tags stand (the service puts the station before
-// the time): <obsTime>, <ra>, <dec> and <stn>, each the text up to its end tag ("</ra>", or
-// "<\/ra>" as JSON may write it), JSON escapes read. Listed with `row` set; Old for a record older
-// than yearObs; LeftOut when it is malformed (no time, or a time shorter than 19 characters or
-// whose year is not a number; no right ascension or declination; a value that is not a plain
-// decimal number as a whole field: ReadDecimalNumber) or out of range (a time that
-// ObservationTimeReads refuses, a place ObservationPlaceInRange refuses), with `problem` (when
-// given) saying which observation and what is wrong, its values shown with their control
-// characters marked. A record without a station is listed with none.
-RecordRead ReadObservationRecord(const std::string& record, ObservationRow& row, std::string* problem);
+// One record of the answer as the observations script read it from its <optical> element (the
+// text of each of its child elements <permID>, <provID>, <stn>, <obsTime>, <ra> and <dec>, comments
+// left out, CDATA and XML's entities read; "" for one it lacks) and the names of those elements it
+// lacks and of those it has more than once, separated by blanks.
+struct ObservationRecord {
+    std::string permanentId;
+    std::string provisionalId;
+    std::string station;
+    std::string time;
+    std::string rightAscension;
+    std::string declination;
+    std::string missing;
+    std::string doubled;
+};
 
-// The observation rows of a text: at most `mostRows` kept in the text's order; the readable
+// One record as a row. Listed with `row` set; Old for a record older than yearObs; LeftOut when it
+// is malformed (no time or one given twice, a time shorter than 19 characters or whose year is not
+// a number; no right ascension or declination, or one given twice, or a station given twice; a
+// value that is not a plain decimal number as a whole field: ReadDecimalNumber) or out of range (a
+// time that ObservationTimeReads refuses, a place ObservationPlaceInRange refuses), with `problem`
+// (when given) saying which observation and what is wrong, its values shown with their control
+// characters marked. A record without a station is listed with none.
+RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem);
+
+// The observation rows of an answer: at most `mostRows` kept in the answer's order; the readable
 // records beyond them counted in beyondList; the malformed and off-the-sky records counted in
 // leftOut, with why the first was left out (those before yearObs are not counted); the records
-// of other objects counted in otherObjects, with what the first names.
+// of other objects counted in otherObjects, with what the first names; or, for an answer that
+// cannot be read at all, why (`refused`, nothing else set).
 struct ObservationRows {
     std::vector<ObservationRow> rows;
     std::size_t beyondList = 0;
@@ -66,27 +80,35 @@ struct ObservationRows {
     std::string firstProblem;
     std::size_t otherObjects = 0;
     std::string firstOtherObject;
+    std::string refused;
 };
-// The records of the text, each an <optical> element (from "<optical>" to its "</optical>"), in
-// order; an element without its end is read to the next one's start. When `asked` (the
-// designation the query sent, or a name of the lists) is given, a record is read only when its
-// designations (<permID>, <provID>: packed or unpacked, JSON escapes read, blanks and the case of
-// unpacked letters aside) name that object (RecordNamesObject: by the permanent designation when
-// one is asked, by the provisional one otherwise); the others, and records that name no object,
-// are counted in otherObjects. Stops early, with what it has, once *stop (when given) is not 0:
-// another thread asks it to.
-ObservationRows ReadObservationRows(const std::string& text, std::size_t mostRows, const volatile long* stop = nullptr,
+// The table the observations script writes (MPC_obs_data.txt, NamedColumns.h): its first line names
+// the columns of kObservationTableColumns, then one row for each <optical> element of the answer's
+// XML in the document's order (ObservationRecord, in those columns). A document the script could
+// not read is a table of the one column kObservationRefusedColumn whose row says why and where it
+// stops (refused); so is, for Quarnis, a table that lacks a column of kObservationTableColumns. A
+// row without a value for each column is left out and counted. When `asked` (the designation the
+// query sent, or a name of the lists) is given, a record is read only when its designations
+// (<permID>, <provID>: packed or unpacked, blanks and the case of unpacked letters aside) name that
+// object (RecordNamesObject: by the permanent designation when one is asked, by the provisional
+// one otherwise); the others, and records that name no object, are counted in otherObjects. Stops
+// early, with what it has, once *stop (when given) is not 0: another thread asks it to.
+extern const char* const kObservationTableColumns[8];
+extern const char* const kObservationRefusedColumn;
+ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRows, const volatile long* stop = nullptr,
                                    const std::string& asked = std::string());
 // The lines of the list that tell what it does not show: the records beyond the list's end, those
 // left out as unreadable with the first one's problem, and those of other objects with what the
 // first names. "" when it shows everything.
 std::string ObservationNotesText(const ObservationRows& read);
 
-// The observation rows of an answer's text read in binary: its lines as a text-mode reader gives
-// them, then ReadObservationRows for the object `asked`; the count of records left out on
-// standard error.
-ObservationRows ObservationRowsOfAnswer(const std::string& answer, std::size_t mostRows, const std::string& asked,
+// ReadObservationRows of the script's table for the object `asked`, the count of records left out
+// on standard error.
+ObservationRows ObservationRowsOfAnswer(const std::string& table, std::size_t mostRows, const std::string& asked,
                                         const volatile long* stop = nullptr);
+// The message given instead of a list when the answer cannot be read (`refused`) for `object`
+// (the object text; "" when not known).
+std::string ObservationRefusedMessage(const std::string& object, const std::string& refused);
 
 // One column of the list: its name in the column line, what stands before its name there and
 // before its value in a row's line (tabs and blanks that line the names up over the values;

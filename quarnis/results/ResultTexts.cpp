@@ -7,7 +7,6 @@ namespace {
 struct ResultState {
     std::string objectText;
     ElementValues elements;
-    EphemerisPieces ephemeris;
 };
 
 ResultState& State()
@@ -27,7 +26,6 @@ void ClearResultObjectText() { State().objectText.clear(); }
 void ClearAnswerTexts()
 {
     State().elements = ElementValues();
-    State().ephemeris = EphemerisPieces();
 }
 
 void KeepElementsAnswer(const ElementValues& values) { State().elements = values; }
@@ -43,30 +41,6 @@ std::string AnswerElementLine(int element)
 std::string ElementsResultText(ObjectKind kind)
 {
     return OrbitalElementsText(kind, State().objectText, State().elements);
-}
-
-void KeepEphemerisAnswer(const EphemerisPieces& pieces) { State().ephemeris = pieces; }
-
-std::string EphemerisListedDayLine(int day)
-{
-    const EphemerisPieces& pieces = State().ephemeris;
-    return day >= 1 && day <= static_cast<int>(pieces.rows.size()) ? EphemerisRowLine(pieces, pieces.rows[day - 1])
-                                                                    : std::string();
-}
-
-std::string EphemerisResultText(bool comet)
-{
-    return EphemerisListText(EphemerisHeading(comet, State().objectText), State().ephemeris);
-}
-
-EphemerisColumnPlaces EphemerisResultColumnPlaces(bool comet)
-{
-    return EphemerisColumnPlacesOf(EphemerisHeading(comet, State().objectText), State().ephemeris);
-}
-
-std::vector<std::string> EphemerisResultCopyLines(bool comet)
-{
-    return EphemerisCopyLines(EphemerisHeading(comet, State().objectText), State().ephemeris);
 }
 
 std::string ObservationResultText(const std::vector<ObservationRow>& rows, const std::string& notes)

@@ -1,13 +1,13 @@
 // What Quarnis keeps between its commands, and the result texts built from it: the object the
 // results are of (named by its designation and the lists' name or the name the answer gives),
 // the value line of each orbital
-// element of the last elements answer and the pieces of the last ephemeris answer. Changed only
+// element of the last elements answer. The lists' answers are not kept: each is handed to its
+// window as its rows. Changed only
 // through these functions (from the user-interface thread); each result text is built on demand.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "EphemerisList.h"
 #include "ObservationList.h"
 #include "OrbitalElements.h"
 
@@ -28,18 +28,6 @@ void KeepElementsAnswer(const ElementValues& values);
 std::string AnswerElementLine(int element);
 // The orbital-elements text of the last answer (OrbitalElementsText with the object text).
 std::string ElementsResultText(ObjectKind kind);
-
-// The ephemeris answer: its pieces kept; the line of its listed day `day` (1 for the first; ""
-// where none).
-void KeepEphemerisAnswer(const EphemerisPieces& pieces);
-std::string EphemerisListedDayLine(int day);
-// The ephemeris list of the last answer, headed with the object text.
-std::string EphemerisResultText(bool comet);
-// Where the kept ephemeris list's column names and its first day's values begin in
-// EphemerisResultText(comet) (EphemerisColumnPlacesOf).
-EphemerisColumnPlaces EphemerisResultColumnPlaces(bool comet);
-// The lines Copy as Table gives for that list (EphemerisCopyLines).
-std::vector<std::string> EphemerisResultCopyLines(bool comet);
 
 // The observation list of the answer's rows, headed with the object text, with `notes` after the
 // rows (ObservationNotesText).

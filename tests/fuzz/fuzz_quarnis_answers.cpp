@@ -1,5 +1,5 @@
 // Quarnis's parsers of the services' answers: the orbit answer (both kinds of object), the
-// observation records and the ephemeris table. Any answer gives a result or a refusal; an
+// observations script's table of records and the ephemeris table. Any answer gives a result or a refusal; an
 // answer with no unusable element gives a complete elements text, which Caelvex opens.
 #include <string>
 #include <vector>

@@ -62,16 +62,16 @@ TEST(EphemerisList, ExtraDaysStrayValuesAndBlankLinesStayInsideTheTable)
         EXPECT_EQ(pieces.rowsNotKept, count - 20);
         EXPECT_EQ(EphemerisListText("", pieces).find("2025-01-21"), std::string::npos);
     }
-    // A row of more values than its table names columns (a quoted comma, a value after the last
-    // column, an empty value anywhere) is left out and counted like a row cut short, named; a
-    // blank line is no row; the day after them reads. (A value after the last column was dropped
-    // and its row listed.)
+    // A row of more values than its table names columns (a value after the last column, an empty
+    // value anywhere) is left out and counted like a row cut short, named; a quoted value is one
+    // value, commas and all, and left out when it does not read; a blank line is no row; the day
+    // after them reads. (A value after the last column was dropped and its row listed.)
     const struct {
         const char* row;
         const char* problem;
     } odd[] = {
         {"\"2025-01-05, 00:00\",01:02:03.4,+05:06:07",
-         "the row \"\"2025-01-05, 00:00\",01:02:03.4,+05:06:07\" has more values than its table names columns"},
+         "the day \"2025-01-05, 00:00\" is no date YYYY-MM-DD of the years 1000-3000"},
         {"2025-01-05,01:02:03.4,+05:06:07,9.9",
          "the row \"2025-01-05,01:02:03.4,+05:06:07,9.9\" has more values than its table names columns"},
         {"2025-01-05,01:02:03.4,+05:06:07,",

@@ -8,32 +8,62 @@
 
 namespace {
 
-// An <optical> element of the service's format (its JSON escapes as the answer carries them):
-// the designation elements, the station, then the time and the place.
-std::string Optical(const std::string& ids, const std::string& time, const std::string& ra = "150.6259",
-                    const std::string& dec = "-7.5042")
+// A record as the observations script reads it from an <optical> element: its designations, its
+// station G96, its time and its place.
+ObservationRecord Optical(const std::string& permanent, const std::string& provisional, const std::string& time,
+                          const std::string& ra = "150.6259", const std::string& dec = "-7.5042")
 {
-    return "<optical>\\n      " + ids + "\\n      <stn>G96</stn>\\n      <obsTime>" + time +
-        "</obsTime>\\n      <ra>" + ra + "</ra>\\n      <dec>" + dec + "</dec>\\n    </optical>";
+    ObservationRecord record;
+    record.permanentId = permanent;
+    record.provisionalId = provisional;
+    record.station = "G96";
+    record.time = time;
+    record.rightAscension = ra;
+    record.declination = dec;
+    return record;
 }
 
-std::string Record(const std::string& time, const std::string& ra, const std::string& dec)
+ObservationRecord Record(const std::string& time, const std::string& ra, const std::string& dec)
 {
-    return Optical("<permID>433</permID>", time, ra, dec);
+    return Optical("433", "", time, ra, dec);
+}
+
+// A value as Python's csv module writes it: quoted when it holds a comma, a quote or a line end.
+std::string CsvValue(const std::string& value)
+{
+    if (value.find_first_of(",\"\r\n") == std::string::npos)
+        return value;
+    std::string quoted = "\"";
+    for (char c : value)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The observations script's table of these records (ObservationList.h).
+std::string TableOf(const std::vector<ObservationRecord>& records)
+{
+    std::string table = "permID,provID,stn,obsTime,ra,dec,missing,doubled\n";
+    for (const ObservationRecord& r : records) {
+        for (const std::string* value : {&r.permanentId, &r.provisionalId, &r.station, &r.time, &r.rightAscension,
+                                         &r.declination, &r.missing})
+            table += CsvValue(*value) + ",";
+        table += CsvValue(r.doubled) + "\n";
+    }
+    return table;
 }
 
 // The record's line in the list, without its line end.
-std::string LineOf(const std::string& record)
+std::string LineOf(const ObservationRecord& record)
 {
     ObservationRow row;
-    EXPECT_EQ(ReadObservationRecord(record, row, nullptr), RecordRead::Listed) << record;
+    EXPECT_EQ(ReadObservationRecord(record, row, nullptr), RecordRead::Listed) << record.time;
     const std::string line = ObservationRowLine(row);
     return line.substr(0, line.size() - 2);
 }
 
-std::vector<ObservationRow> RowsOf(const std::string& text, int* skipped = nullptr)
+std::vector<ObservationRow> RowsOf(const std::vector<ObservationRecord>& records, int* skipped = nullptr)
 {
-    const ObservationRows read = ReadObservationRows(text, kMostObservationLines);
+    const ObservationRows read = ReadObservationRows(TableOf(records), kMostObservationLines);
     if (skipped)
         *skipped = static_cast<int>(read.leftOut);
     return read.rows;
@@ -76,21 +106,89 @@ TEST(ObservationLine, EdgeValues)
     EXPECT_EQ(LineOf(Record("2020-01-01T21:04:09.999Z", "0", "0")).substr(0, 21), "2020-01-01 T 21:04:09");
 }
 
-TEST(ObservationRows, YearsMalformedRecordsAndUnendedRecords)
+TEST(ObservationRows, YearsAndMalformedRecords)
 {
-    const std::string text = "[{\"XML\": \"" + Record("1999-12-31T23:59:59Z", "1", "1") +
-        Record("2000-01-01T00:00:00Z", "15", "1") + "<optical><obsTime>2001-01-01T00:00:00Z</obsTime></optical>" +
-        "<optical><obsTime>20x1-01-01T00:00:00Z</obsTime><ra>1</ra><dec>1</dec></optical>" +
-        "<optical><obsTime>short</obsTime><ra>1</ra><dec>1</dec></optical>" + Record("2002-02-02T02:02:02Z", "30", "2") +
-        "<optical><obsTime>2003-01-01T00:00:00Z</obsTime><ra>1</ra><dec>1</dec>\"}]";
+    ObservationRecord noPlace = Record("2001-01-01T00:00:00Z", "", "");
+    noPlace.missing = "ra dec";
     int skipped = 0;
-    const std::vector<ObservationRow> rows = RowsOf(text, &skipped);
-    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<ObservationRow> rows =
+        RowsOf({Record("1999-12-31T23:59:59Z", "1", "1"), Record("2000-01-01T00:00:00Z", "15", "1"), noPlace,
+                Record("20x1-01-01T00:00:00Z", "1", "1"), Record("short", "1", "1"),
+                Record("2002-02-02T02:02:02Z", "30", "2")},
+               &skipped);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(DateOf(rows[0]), "2000-01-01");
     EXPECT_EQ(DateOf(rows[1]), "2002-02-02");
-    // The last record has no end: it is read to the end of the text.
-    EXPECT_EQ(DateOf(rows[2]), "2003-01-01");
     EXPECT_EQ(skipped, 3); // no ra/dec, a year that is no number, a time too short
+}
+
+// A record whose time, place or station its element gives twice, or that lacks its time or place,
+// is left out and counted with why: which of its values is said, never the first one taken.
+TEST(ObservationRows, AValueMissingOrGivenTwiceLeavesItsRecordOutWithWhy)
+{
+    struct Case {
+        const char* missing;
+        const char* doubled;
+        const char* problem;
+    } cases[] = {
+        {"obsTime", "", "a record has no date and time"},
+        {"", "obsTime", "a record gives its date and time (<obsTime>) twice"},
+        {"dec", "", "the observation of 2015-03-07T21:04:00 has no right ascension or no declination"},
+        {"", "ra", "the observation of 2015-03-07T21:04:00 gives its right ascension (<ra>) twice"},
+        {"", "dec", "the observation of 2015-03-07T21:04:00 gives its declination (<dec>) twice"},
+        {"", "stn", "the observation of 2015-03-07T21:04:00 gives its station (<stn>) twice"},
+        {"", "permID", "the observation of 2015-03-07T21:04:00 gives its permanent designation (<permID>) twice"},
+        {"stn provID", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.missing) + "/" + c.doubled);
+        ObservationRecord record = Record("2015-03-07T21:04:00.12Z", "150.6259", "-7.5042");
+        record.missing = c.missing;
+        record.doubled = c.doubled;
+        ObservationRow row;
+        std::string problem;
+        EXPECT_EQ(ReadObservationRecord(record, row, &problem), c.problem ? RecordRead::LeftOut : RecordRead::Listed);
+        EXPECT_EQ(problem, c.problem ? c.problem : "");
+        const ObservationRows read = ReadObservationRows(TableOf({record, Record("2016-01-01T00:00:00Z", "15", "1")}),
+                                                         kMostObservationLines);
+        EXPECT_EQ(read.rows.size(), c.problem ? 1u : 2u);
+        EXPECT_EQ(read.leftOut, c.problem ? 1u : 0u);
+    }
+}
+
+// The script's table is read by its columns' names, in whatever order it puts them; values as
+// the csv module quotes them (a comma, a quote, a line end) read whole. A table that says the
+// answer does not read is said as it is, with nothing listed; a table without one of its columns
+// or a row without a value for each is no answer of the script's and is refused or left out.
+TEST(ObservationRows, TheScriptsTableIsReadByItsColumnsNames)
+{
+    const ObservationRows reordered = ReadObservationRows(
+        "ra,dec,obsTime,stn,permID,provID,doubled,missing\r\n150.6259,-7.5042,2015-03-07T21:04:09Z,\"G,9\"\"6\",433,,,"
+        "provID\r\n\r\n  \r\n45.0,12.25,2015-03-08T21:04:09Z,\"n\r\na\",433,,,\r",
+        kMostObservationLines, nullptr, "433");
+    ASSERT_EQ(reordered.rows.size(), 2u);
+    EXPECT_EQ(reordered.rows[0].station, "G,9\"6");
+    EXPECT_EQ(reordered.rows[1].station, "n\r\na");
+    EXPECT_EQ(ObservationRowLine(reordered.rows[1]),
+              "2015-03-08 T 21:04:09               3 h  0 m  0 s       12 \xB0  15 '  0 \" \r\n");
+
+    const std::string refusal = "its observations (XML) do not read at line 43, column 7: mismatched tag";
+    const ObservationRows refused = ReadObservationRows("refused\n\"" + refusal + "\"\n", 10);
+    EXPECT_EQ(refused.refused, refusal);
+    EXPECT_TRUE(refused.rows.empty());
+    EXPECT_EQ(ObservationRefusedMessage("433 Eros", refused.refused),
+              "The answer of the Minor Planet Center for 433 Eros cannot be read: " + refusal +
+                  ".\r\n\r\nNothing was listed or saved.");
+    EXPECT_EQ(ReadObservationRows("permID,provID,stn,obsTime,ra,missing,doubled\n433,,G96,2015-03-07T21:04:09Z,1,,\n", 10)
+                  .refused,
+              "the observations script's table has no column \"dec\"");
+
+    const ObservationRows uneven = ReadObservationRows(
+        TableOf({Record("2015-03-07T21:04:00Z", "1", "1")}) + "433,,G96,2015-03-08T21:04:00Z,1,1,,,extra\n", 10);
+    EXPECT_EQ(uneven.rows.size(), 1u);
+    EXPECT_EQ(uneven.leftOut, 1u);
+    EXPECT_EQ(uneven.firstProblem, "the row \"433,,G96,2015-03-08T21:04:00Z,1,1,,,extra\" of the observations script's "
+                                   "table has not one value for each of its columns");
 }
 
 TEST(ObservationRows, PlacesOffTheSkyAreSkippedAndCounted)
@@ -115,47 +213,22 @@ TEST(ObservationRows, PlacesOffTheSkyAreSkippedAndCounted)
         if (!c.listed) {
             EXPECT_EQ(row.station, "unchanged");
         }
-        const std::string text = Record("2020-01-01T00:00:00Z", c.ra, c.dec) + Record("2021-01-01T00:00:00Z", "15", "1");
         int skipped = -1;
-        EXPECT_EQ(RowsOf(text, &skipped).size(), c.listed ? 2u : 1u);
+        EXPECT_EQ(RowsOf({Record("2020-01-01T00:00:00Z", c.ra, c.dec), Record("2021-01-01T00:00:00Z", "15", "1")},
+                         &skipped)
+                      .size(),
+                  c.listed ? 2u : 1u);
         EXPECT_EQ(skipped, c.listed ? 0 : 1);
     }
 }
 
-// Each value is read by its tag from its own record, in whatever order the record puts its
-// elements: the service's format puts the station before the time. Before, a record was the text
-// from "<obsTime>" to the next "</dec>": a record whose place came before its time was not read,
-// and a record without its place took the next record's.
-TEST(ObservationRows, EachValueIsReadByItsTagFromItsOwnRecordInAnyOrder)
+// A value is taken as it is, whatever letters it holds (the list's lines were once "cleaned" of
+// every n, ra, dec, / < and >).
+TEST(ObservationRows, AValueIsTakenAsItIs)
 {
-    const std::string orders[] = {
-        "<optical><permID>433</permID><stn>G96</stn><obsTime>2015-03-07T21:04:09Z</obsTime><ra>45.0</ra>"
-        "<dec>12.25</dec></optical>",
-        "<optical><dec>12.25</dec><ra>45.0</ra><obsTime>2015-03-07T21:04:09Z</obsTime><stn>G96</stn>"
-        "<permID>433</permID></optical>",
-        "<optical>\\n <ra>45.0<\\/ra>\\n <obsTime>2015-03-07T21:04:09Z<\\/obsTime>\\n <stn>G96<\\/stn>\\n "
-        "<dec>12.25<\\/dec>\\n <\\/optical>",
-    };
-    for (const std::string& record : orders) {
-        const std::vector<ObservationRow> rows = RowsOf("[{\"XML\": \"" + record + "\"}]");
-        ASSERT_EQ(rows.size(), 1u) << record;
-        EXPECT_EQ(rows[0].station, "G96");
-        EXPECT_EQ(rows[0].rightAscension, 45.0);
-        EXPECT_EQ(rows[0].declination, 12.25);
-        EXPECT_EQ(ObservationRowLine(rows[0]), "2015-03-07 T 21:04:09               3 h  0 m  0 s       12 \xB0  15 '  0 \" \r\n");
-    }
-    // A record without its place is left out; the next record's place is not its own.
-    int skipped = 0;
-    const std::vector<ObservationRow> rows =
-        RowsOf("<optical><obsTime>2010-01-01T00:00:00Z</obsTime></optical>" + Record("2011-01-01T00:00:00Z", "15", "1"),
-               &skipped);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(DateOf(rows[0]), "2011-01-01");
-    EXPECT_EQ(skipped, 1);
-    // A value is taken as it is, whatever letters it holds (the list's lines were once "cleaned" of
-    // every n, ra, dec, / < and >).
-    const std::vector<ObservationRow> odd =
-        RowsOf("<optical><stn>n/a</stn><obsTime>2011-01-01T00:00:00Z</obsTime><ra>15</ra><dec>1</dec></optical>");
+    ObservationRecord record = Record("2011-01-01T00:00:00Z", "15", "1");
+    record.station = "n/a";
+    const std::vector<ObservationRow> odd = RowsOf({record});
     ASSERT_EQ(odd.size(), 1u);
     EXPECT_EQ(odd[0].station, "n/a");
 }
@@ -166,7 +239,7 @@ TEST(ObservationText, HeadingRuleAndBody)
                                               "Date and Time\t\t      Right Ascension            Declination\r\n");
     EXPECT_EQ(ObservationRule(), std::string(127, '-') + "\r\n");
     EXPECT_EQ(ObservationBody({}), "         \r\n");
-    const std::vector<ObservationRow> rows = RowsOf(Record("2020-01-01T00:00:00Z", "45", "-0.5"));
+    const std::vector<ObservationRow> rows = RowsOf({Record("2020-01-01T00:00:00Z", "45", "-0.5")});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(ObservationBody(rows, "note\r\n"), ObservationRowLine(rows[0]) + "note\r\n         \r\n");
 }
@@ -175,9 +248,10 @@ TEST(ObservationRows, AHexadecimalOrTrailedValueIsRefusedAndNamed)
 {
     // strtod would read 0x1.8p7 as 192 (12 h 48 m) and -0x1.4p3xyz as -10: neither is a decimal
     // number as a whole field, so neither record is listed, and the first is named.
-    const std::string text = Record("2015-03-07T21:04:00.12Z", "0x1.8p7", "-7.5") +
-        Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz") + Record("2015-03-09T21:04:02.12Z", "151.0", " -7.25 ") +
-        Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3));
+    const std::string text =
+        TableOf({Record("2015-03-07T21:04:00.12Z", "0x1.8p7", "-7.5"), Record("2015-03-08T21:04:01.12Z", "150.99", "-0x1.4p3xyz"),
+                 Record("2015-03-09T21:04:02.12Z", "151.0", " -7.25 "),
+                 Record("2015-03-10T21:04:03.12Z", "151.0", std::string("-7\0", 3))});
     const ObservationRows read = ReadObservationRows(text, kMostObservationLines);
     ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(DateOf(read.rows[0]), "2015-03-09");
@@ -197,9 +271,10 @@ TEST(ObservationRows, AHexadecimalOrTrailedValueIsRefusedAndNamed)
 
 TEST(ObservationRows, TheListStopsAtItsMostLinesAndSaysHowManyMore)
 {
-    std::string text;
+    std::vector<ObservationRecord> records;
     for (int k = 0; k < 25; ++k)
-        text += Record("2015-03-07T21:04:00Z", std::to_string(k), "1");
+        records.push_back(Record("2015-03-07T21:04:00Z", std::to_string(k), "1"));
+    const std::string text = TableOf(records);
     const ObservationRows read = ReadObservationRows(text, 10);
     EXPECT_EQ(read.rows.size(), 10u);
     EXPECT_EQ(read.beyondList, 15u);
@@ -217,12 +292,11 @@ TEST(ObservationRows, TheListStopsAtItsMostLinesAndSaysHowManyMore)
 // in whatever form (packed or unpacked, number or provisional designation) a record names it.
 TEST(ObservationRows, OnlyRecordsOfTheObjectAskedForAreListed)
 {
-    const std::string text = "[{\"XML\": \"" + Optical("<permID>1</permID>", "2015-03-07T21:04:00Z") +
-        Optical("<permID>2</permID>", "2015-03-08T21:04:00Z") +
-        Optical("<permID>00001</permID>", "2015-03-09T21:04:00Z") +
-        Optical("<provID>K15A01B</provID>", "2015-03-10T21:04:00Z") +
-        Optical("<permID>1</permID><provID>1943 XB</provID>", "2015-03-11T21:04:00Z") +
-        Optical("", "2015-03-12T21:04:00Z") + Optical("<permID>10</permID>", "2015-03-13T21:04:00Z") + "\"}]";
+    const std::string text = TableOf({Optical("1", "", "2015-03-07T21:04:00Z"), Optical("2", "", "2015-03-08T21:04:00Z"),
+                                      Optical("00001", "", "2015-03-09T21:04:00Z"),
+                                      Optical("", "K15A01B", "2015-03-10T21:04:00Z"),
+                                      Optical("1", "1943 XB", "2015-03-11T21:04:00Z"), Optical("", "", "2015-03-12T21:04:00Z"),
+                                      Optical("10", "", "2015-03-13T21:04:00Z")});
     const ObservationRows read = ReadObservationRows(text, kMostObservationLines, nullptr, "1");
     ASSERT_EQ(read.rows.size(), 3u);
     EXPECT_EQ(DateOf(read.rows[0]), "2015-03-07");
@@ -236,49 +310,47 @@ TEST(ObservationRows, OnlyRecordsOfTheObjectAskedForAreListed)
     EXPECT_EQ(ReadObservationRows(text, 10, nullptr, "2015AB1").rows.size(), 1u);
     EXPECT_EQ(ReadObservationRows(text, 10, nullptr, "Ceres").rows.size(), 3u);
     // A record that names no object is no record of the object asked for.
-    EXPECT_EQ(ReadObservationRows(Optical("", "2015-03-12T21:04:00Z"), 10, nullptr, "1")
+    EXPECT_EQ(ReadObservationRows(TableOf({Optical("", "", "2015-03-12T21:04:00Z")}), 10, nullptr, "1")
                   .firstOtherObject,
               "it names no object");
 }
 
 // A record names its object by its permanent designation when it has one, and its designations
-// read alike however the answer spells them: blanks of any kind (a tab written "\\t" in the
-// answer's JSON, or as it is), the case of a comet's letter, a "/" written "\\/". Before, a record
-// of 433 whose <provID> was "1" was listed under 1 Ceres, " 1 " was taken but "1\\t" was not, and
-// "1P/Halley" was taken but "1p" and "0001p" were not.
+// read alike however the answer spells them: blanks of any kind (a tab, as the answer's JSON
+// "\t" reads), the case of a comet's letter. Before, a record of 433 whose <provID> was "1" was
+// listed under 1 Ceres, " 1 " was taken but "1\t" was not, and "1P/Halley" was taken but "1p"
+// and "0001p" were not.
 TEST(ObservationRows, ARecordIsOfTheObjectItsDesignationsNameHoweverTheyAreSpelt)
 {
     struct Case {
-        const char* ids;
+        const char* permanent;
+        const char* provisional;
         const char* asked;
         bool listed;
     } cases[] = {
-        {"<permID>433</permID><provID>1</provID>", "1", false},
-        {"<provID>1</provID>", "1", false},
-        {"<permID> 1 </permID>", "1", true},
-        {"<permID>1\\t</permID>", "1", true},
-        {"<permID>1\t</permID>", "1", true},
-        {"<permID>\\t1\\r\\n</permID>", "1", true},
-        {"<permID>1P/Halley</permID>", "1P", true},
-        {"<permID>1P\\/Halley</permID>", "1P", true},
-        {"<permID>1p</permID>", "1P", true},
-        {"<permID>0001p</permID>", "1P", true},
-        {"<permID>0001p</permID>", "Halley", true},
-        {"<provID>2015 AB1</provID>", "2015 ab1", true},
-        {"<provID>2015\\tAB1</provID>", "2015 AB1", true},
-        {"<provID>C\\/1995 O1</provID>", "C/1995 O1", true},
-        {"<permID>2015</permID>", "2015 AB1", false},
+        {"433", "1", "1", false},
+        {"", "1", "1", false},
+        {" 1 ", "", "1", true},
+        {"1\t", "", "1", true},
+        {"\t1\r\n", "", "1", true},
+        {"1P/Halley", "", "1P", true},
+        {"1p", "", "1P", true},
+        {"0001p", "", "1P", true},
+        {"0001p", "", "Halley", true},
+        {"", "2015 AB1", "2015 ab1", true},
+        {"", "2015\tAB1", "2015 AB1", true},
+        {"", "C/1995 O1", "C/1995 O1", true},
+        {"2015", "", "2015 AB1", false},
     };
     for (const Case& c : cases) {
-        const std::string text = "[{\"XML\": \"" + Optical(c.ids, "2015-03-07T21:04:00Z") + "\"}]";
+        const std::string text = TableOf({Optical(c.permanent, c.provisional, "2015-03-07T21:04:00Z")});
         const ObservationRows read = ReadObservationRows(text, 10, nullptr, c.asked);
-        EXPECT_EQ(read.rows.size(), c.listed ? 1u : 0u) << c.ids << " asked " << c.asked;
-        EXPECT_EQ(read.otherObjects, c.listed ? 0u : 1u) << c.ids << " asked " << c.asked;
+        EXPECT_EQ(read.rows.size(), c.listed ? 1u : 0u) << c.permanent << c.provisional << " asked " << c.asked;
+        EXPECT_EQ(read.otherObjects, c.listed ? 0u : 1u) << c.permanent << c.provisional << " asked " << c.asked;
     }
     // The record of 433 is said to name 433, the one it names by its permanent designation.
-    const std::string text = "[{\"XML\": \"" +
-        Optical("<permID>433</permID><provID>1</provID>", "2015-03-07T21:04:00Z") + "\"}]";
-    EXPECT_EQ(ReadObservationRows(text, 10, nullptr, "1").firstOtherObject,
+    EXPECT_EQ(ReadObservationRows(TableOf({Optical("433", "1", "2015-03-07T21:04:00Z")}), 10, nullptr, "1")
+                  .firstOtherObject,
               "it names \"433\"");
 }
 

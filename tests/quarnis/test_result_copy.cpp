@@ -28,11 +28,13 @@ TEST(ResultCopy, EphemerisDaysCopyAsTheAnswersFields)
 TEST(ResultCopy, ObservationsCopyAsDateRightAscensionAndDeclination)
 {
     // 150.6259 deg = 10 h 2 m 30.216 s (shown 30.22 s); -7.5042 deg = -7 deg 30 min 15.12 s.
+    ObservationRecord record;
+    record.station = "G96";
+    record.time = "2015-03-07T21:04:09.12Z";
+    record.rightAscension = "150.6259";
+    record.declination = "-7.5042";
     ObservationRow row;
-    ASSERT_EQ(ReadObservationRecord("<optical><stn>G96</stn><obsTime>2015-03-07T21:04:09.12Z</obsTime>\\n "
-                                    "<ra>150.6259</ra>\\n <dec>-7.5042</dec></optical>",
-                                    row, nullptr),
-              RecordRead::Listed);
+    ASSERT_EQ(ReadObservationRecord(record, row, nullptr), RecordRead::Listed);
     const std::vector<std::string> lines = ObservationCopyLines("433 Eros", {row}, "");
     // One copy line for each line the list shows.
     ASSERT_EQ(lines.size(), TextLines(ObservationListText("433 Eros", {row}, "")).size());

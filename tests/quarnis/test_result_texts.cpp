@@ -12,7 +12,6 @@ TEST(ResultTexts, TheResultObjectHeadsTheResults)
     KeepResultObjectText("2015 AB1");
     EXPECT_EQ(ResultObjectText(), "2015 AB1");
     EXPECT_EQ(ObservationResultText({}).substr(0, 45), "2015 AB1     Observations Since the Year 2000");
-    EXPECT_EQ(EphemerisResultText(false).substr(0, 35), "Ephemeris\r\nMinor Planet: 2015 AB1\r\n");
     KeepElementsAnswer(ElementValues());
     EXPECT_EQ(ElementsResultText(ObjectKind::MinorPlanet), "Orbital Elements\r\nMinor Planet: 2015 AB1\r\n");
     ClearResultObjectText();
@@ -37,21 +36,9 @@ TEST(ResultTexts, ElementsTextOfTheKeptAnswer)
     EXPECT_EQ(ElementsResultText(ObjectKind::Comet), "Orbital Elements\r\nComet: 1 Ceres\r\n");
 }
 
-TEST(ResultTexts, EphemerisAndObservationListsAreHeadedWithTheObject)
+TEST(ResultTexts, TheObservationListIsHeadedWithTheObject)
 {
     KeepResultObjectText("1 Ceres");
-    KeepEphemerisAnswer(ReadEphemerisAnswer("Date,RA,Dec\n2025-01-05 00:00:00.000,01:02:03.4,+05:06:07\n"
-                                            "2025-01-06 00:00:00.000,01:03:04.5,+05:07:08\n"));
-    EXPECT_EQ(EphemerisResultText(false), "Ephemeris\r\nMinor Planet: 1 Ceres\r\n"
-                                          "Date\t\t    RA\t   Dec\r\n"
-                                          "2025-01-05 00:00:00.000    01:02:03.4    +05:06:07\r\n"
-                                          "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
-    EXPECT_EQ(EphemerisListedDayLine(2), "2025-01-06 00:00:00.000    01:03:04.5    +05:07:08\r\n");
-    EXPECT_EQ(EphemerisListedDayLine(3), "");
-    EXPECT_EQ(EphemerisListedDayLine(0), "");
-    ClearAnswerTexts();
-    EXPECT_EQ(EphemerisListedDayLine(2), "");
-
     const std::string list = ObservationResultText({});
     EXPECT_EQ(list.substr(0, 44), "1 Ceres     Observations Since the Year 2000");
 }

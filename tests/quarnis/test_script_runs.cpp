@@ -6,6 +6,7 @@
 
 #include "AnswerFile.h"
 #include "EphemerisList.h"
+#include "ObservationList.h"
 #include "QueryScripts.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +175,7 @@ TEST_F(ScriptRuns, PackedAnswersAreTakenOnlyWholeWithAGoodCheck)
 {
     ASSERT_EQ(Run(ObservationScript(), "ok", {{"obsName.dat", "433"}}), 0) << errors;
     const std::string plain = Result("MPC_obs_data.txt");
-    ASSERT_NE(plain.find("<obsTime>"), std::string::npos);
+    ASSERT_NE(plain.find("2015-03-07T21:04:00.12Z"), std::string::npos);
     // A gzip stream (RFC 1952) ends with an 8-byte trailer, the CRC32 of the unpacked bytes and
     // their length modulo 2^32: without it, or with either wrong, the stream is not whole.
     struct Case {
@@ -390,7 +391,7 @@ TEST_F(ScriptRuns, EveryScriptRunsUnderPythonAgainstTheStandIn)
         {"comet orbit", CometOrbitScript(), {}, {"number", "1P"}, "/web_service/search_comet_orbits", "MPC_data.txt",
          "<name>Halley</name>"},
         {"observations", ObservationScript(), {{"obsName.dat", "433"}}, {}, "/api/get-obs", "MPC_obs_data.txt",
-         "<permID>433</permID>"},
+         "permID,provID,stn,obsTime,ra,dec,missing,doubled\n433,,G96,2015-03-07T21:04:00.12Z,150.6259,-7.5042,"},
         {"minor planet ephemeris", MinorPlanetEphemerisScript(), ephemerisFiles, {}, "/cgi-bin/mpeph2.cgi",
          "MPC_data.csv", "Date,RA,Dec"},
         {"comet ephemeris", CometEphemerisScript(), {{"EphNumber.dat", "1P"}, {"EphDate.dat", "2025-1-5"}}, {},
@@ -453,7 +454,7 @@ TEST_F(ScriptRuns, AProvisionalDesignationIsAskedWholeOfEachService)
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("\\\"desigs\\\": [\\\"2015 AB1\\\"]"), std::string::npos) << log[0];
     // The stand-in names the object by its provisional designation.
-    EXPECT_NE(Result("MPC_obs_data.txt").find("<provID>2015 AB1</provID>"), std::string::npos);
+    EXPECT_NE(Result("MPC_obs_data.txt").find("\n,2015 AB1,G96,"), std::string::npos);
 
     ASSERT_EQ(Run(MinorPlanetEphemerisScript(), "ok", {{"EphNumber.dat", "2015 AB1"}, {"EphDate.dat", "2025-1-5"}}),
               0)
@@ -461,6 +462,47 @@ TEST_F(ScriptRuns, AProvisionalDesignationIsAskedWholeOfEachService)
     log = TakeLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("TextArea=2015+AB1"), std::string::npos) << log[0];
+}
+
+// The answer read by a JSON parser and the XML it carries by an XML parser: records are the
+// <optical> elements by their local name, values their child elements' text. Before, records and
+// values were found by searching for literal texts: an unclosed record took the next record's
+// place and the next record went unsaid, records with attributes or a namespace prefix and every
+// record of an answer whose JSON writes "<" as \u003c were left out without a word, a
+// commented-out right ascension was listed and of two the first was taken.
+TEST_F(ScriptRuns, ObservationsAreReadByAJsonAndAnXmlParser)
+{
+    struct Case {
+        const char* kind;
+        std::size_t listed;
+        std::size_t leftOut;
+        const char* problem;  // why the first record was left out, or why the answer was refused
+    } cases[] = {
+        {"unclosed", 0, 0, "its observations (XML) do not read at line 43, column 7: mismatched tag"},
+        {"attributes", 5, 0, ""},
+        {"escaped", 5, 0, ""},
+        {"comment", 5, 0, ""},
+        {"doubled", 4, 1, "the observation of 2015-03-09T21:04:02 gives its right ascension (<ra>) twice"},
+        {"doctype", 0, 0,
+         "its observations (XML) do not read at line 2, column 16: it has a document type declaration (<!DOCTYPE>), "
+         "which the service's format (ADES) does not have; Quarnis reads no such document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(Run(ObservationScript(), std::string("odd-xml ") + c.kind, {{"obsName.dat", "433"}}), 0) << errors;
+        const ObservationRows read = ObservationRowsOfAnswer(Result("MPC_obs_data.txt"), kMostObservationLines, "433");
+        EXPECT_EQ(read.rows.size(), c.listed);
+        EXPECT_EQ(read.leftOut, c.leftOut);
+        EXPECT_EQ(read.otherObjects, 0u);
+        EXPECT_EQ(c.listed == 0 ? read.refused : read.firstProblem, c.problem);
+        if (c.listed == 5) {
+            // The stand-in's first observation: 150.6259 degrees (in "comment" written with a
+            // character reference and CDATA, after the commented-out 99.9), -7.5042 degrees.
+            EXPECT_EQ(ObservationRowLine(read.rows[0]),
+                      "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]\r\n");
+            EXPECT_EQ(read.rows[0].station, "G96");
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "quarnis_support.h"
 
 #include "DialogKeys.h"
+#include "EphemerisList.h"
 
 #include "ObservationList.h"
 #include "QueryCommands.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using namespace quarnis_test;
@@ -170,7 +173,6 @@ TEST_F(QuarnisLists, EphemerisOfHalleyIsListedAndSaved)
                               "2025-01-06 00:00:00.000    8:03:00.0    5:15:00\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_NE(text.find("2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n"), std::string::npos);
-    EXPECT_EQ(EphemerisListedDayLine(20), "2025-01-24 00:00:00.000    8:57:00.0    9:45:00\r\n");
 
     ChooseSavePath(WorkDirectory() + "\\halley-eph.dat");
     ASSERT_TRUE(ClickButton(QuarnisWindows().hEphEditor, "Save Ephemeris Data As..."));
@@ -204,7 +206,7 @@ TEST_F(QuarnisLists, EphemerisPlacesAtACarryAreListedAsThePageGivesThem)
                               "2025-01-06 00:00:00.000    23:59:59.9    -0:00:59\r\n"
                               "2025-01-07 00:00:00.000    12:59:59.9    -5:59:59\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
-    EXPECT_EQ(EphemerisListedDayLine(20), "2025-01-24 00:00:00.000    10:00:59.9    1:01:59\r\n");
+    EXPECT_NE(text.find("\r\n2025-01-24 00:00:00.000    10:00:59.9    1:01:59\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("24:00:00"), std::string::npos) << text;
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hEphEditor, "Close");
@@ -440,6 +442,12 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
         {"ephemeris: raw deflate cut at 95 %", "raw-deflate-cut 95", true, "sent a packed (deflate) answer that does "
                                                                            "not unpack"},
         {"observations: UTF-16 without its mark", "utf16-no-mark", false, "not in a text encoding Quarnis reads"},
+        // The XML the answer carries is read by an XML parser: a document that does not parse is
+        // one message naming where it stops, and one with a document type declaration is refused.
+        {"observations: a record without its end tag", "odd-xml unclosed", false,
+         "for 433 Eros cannot be read: its observations (XML) do not read at line 43, column 7: mismatched tag."},
+        {"observations: a document type declaration", "odd-xml doctype", false,
+         "it has a document type declaration (<!DOCTYPE>), which the service's format (ADES) does not have"},
         {"ephemeris: every row unreadable", "odd-eph every", true,
          "holds no days.\r\n\r\n20 rows were left out as unreadable; the first: the row \"2025 13 05 000000"},
     };
@@ -494,6 +502,27 @@ std::vector<int> LineStarts(const std::string& text)
     return starts;
 }
 
+namespace {
+
+// Where "RA" and "Dec" stand in an ephemeris list's text, and their first day's values: the
+// column line is the third line, the first day the fourth, whose values stand after runs of
+// blanks (the date holds one blank).
+EphemerisColumnPlaces EphemerisPlacesInText(const std::string& text)
+{
+    EphemerisColumnPlaces places;
+    const std::size_t names = text.find("\r\n", text.find("\r\n") + 2) + 2;
+    const std::size_t day = text.find("\r\n", names) + 2;
+    const std::size_t dayEnd = text.find("\r\n", day);
+    places.names = {static_cast<int>(text.find("RA", names)), static_cast<int>(text.find("Dec", names))};
+    for (std::size_t at = text.find("  ", day); at < dayEnd && places.values.size() < 2; at = text.find("  ", at)) {
+        at = text.find_first_not_of(' ', at);
+        places.values.push_back(static_cast<int>(at));
+    }
+    return places;
+}
+
+} // namespace
+
 // Ephemeris Data opens at its first line (it opened 12 lines down, at its last: the dialog's
 // activation selected the whole list, in front as when the user clicks), and its column
 // names stand over the first day's values as the edit draws them in its own font
@@ -514,8 +543,8 @@ TEST_F(QuarnisLists, EphemerisOpensAtItsFirstLineUnderColumnNamesOverItsColumns)
         ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
         PumpQuarnis(100);
         EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
-        const EphemerisColumnPlaces places = EphemerisResultColumnPlaces(true);
         const std::string text = ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
+        const EphemerisColumnPlaces places = EphemerisPlacesInText(text);
         ASSERT_EQ(places.names.size(), 2u);
         ASSERT_EQ(text.substr(places.names[0], 2), "RA");
         ASSERT_EQ(text.substr(places.names[1], 3), "Dec");
@@ -1055,5 +1084,54 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
         EXPECT_NE(ItemText(result, edit).find(c.note), std::string::npos);
         ExpectNothingLeft();
         ClickButton(result, "Close");
+    }
+}
+
+namespace {
+
+// The process's own CPU time (user and kernel, all its threads) in seconds.
+double OwnCpuSeconds()
+{
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return 0.0;
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+} // namespace
+
+// A benchmark, not a test (bench/quarnis_observations runs it at 96 and 192 DPI beside a plain
+// Python script reading the same page): the observation answer of exactly 16 MB, from the click
+// of Get Observations to the list shown and painted, and the CPU time Quarnis itself took for it
+// (this process: the reading thread and the window's; the script runs in a process of its own).
+// Figures only; run when QUARNIS_BENCH_OBSERVATIONS gives the number of runs.
+TEST_F(QuarnisLists, BenchTheLargestObservationAnswerFromGetToTheListShown)
+{
+    char runsText[16] = {};
+    if (!GetEnvironmentVariableA("QUARNIS_BENCH_OBSERVATIONS", runsText, sizeof runsText))
+        GTEST_SKIP() << "set QUARNIS_BENCH_OBSERVATIONS=RUNS to time the 16 MB observation answer";
+    SetStandInMode("sized 16777216");
+    for (int run = 0; run < std::max(1, std::atoi(runsText)); ++run) {
+        ForgetEarlierScripts();
+        SelectMinorPlanet(kErosRow);
+        PumpUntil(nullptr, 300);
+        LARGE_INTEGER frequency = {}, start = {}, shown = {};
+        QueryPerformanceFrequency(&frequency);
+        const double cpuBefore = OwnCpuSeconds();
+        QueryPerformanceCounter(&start);
+        ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, "Get Observations"));
+        RedrawWindow(QuarnisWindows().hObsEditor, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        QueryPerformanceCounter(&shown);
+        const double cpu = OwnCpuSeconds() - cpuBefore;
+        ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
+        EXPECT_TRUE(TakeBoxes().empty());
+        std::printf("figure: 16 MB observation answer: list shown %.2f s after Get; Quarnis's own CPU %.2f s\n",
+                    static_cast<double>(shown.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart), cpu);
+        std::fflush(stdout);
+        ClickButton(QuarnisWindows().hObsEditor, "Close");
+        ExpectNothingLeft();
     }
 }

@@ -41,11 +41,17 @@ void Pump(DWORD milliseconds)
     } while (GetTickCount() - start < milliseconds);
 }
 
-// An observation record of the service's format: the station, the time and the place.
+// An observation row of 433 as the observations script's table gives it: the station, the time and
+// the place.
 std::string Optical(const std::string& time, const std::string& ra, const std::string& dec)
 {
-    return "<optical><permID>433</permID><stn>G96</stn><obsTime>" + time + "</obsTime><ra>" + ra + "</ra><dec>" + dec +
-        "</dec></optical>";
+    return "433,,G96," + time + "," + ra + "," + dec + ",provID,\n";
+}
+
+// The table of the observations script with these rows.
+std::string ObservationTable(const std::string& rows)
+{
+    return "permID,provID,stn,obsTime,ra,dec,missing,doubled\n" + rows;
 }
 
 // The main window after its first paint, which gives it its size at the scale.
@@ -235,7 +241,7 @@ TEST(QuarnisScreenScale, TheObservationRuleFitsTheListsWidth)
     ObservationAnswer answer;
     answer.read = AnswerRead::Read;
     answer.listed = 1;
-    answer.rows = ReadObservationRows(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042"), 10).rows;
+    answer.rows = ReadObservationRows(ObservationTable(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042")), 10).rows;
     FinishResult(ShowObservationAnswer(
         MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings()), answer));
     HWND dialog = QuarnisWindows().hObsEditor;
@@ -334,9 +340,9 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     PaintedMainWindow();
     ObservationAnswer observations;
     observations.read = AnswerRead::Read;
-    observations.rows = ReadObservationRows(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042") +
-                                                Optical("2015-03-08T21:04:00Z", "359.9999", "-89.9999") +
-                                                Optical("2015-03-09T21:04:00Z", "0", "0"),
+    observations.rows = ReadObservationRows(ObservationTable(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042") +
+                                                             Optical("2015-03-08T21:04:00Z", "359.9999", "-89.9999") +
+                                                             Optical("2015-03-09T21:04:00Z", "0", "0")),
                                             10).rows;
     observations.listed = observations.rows.size();
     ASSERT_EQ(observations.listed, 3u);
@@ -360,7 +366,7 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     Pump(100);
     HWND list = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     ExpectWholeRowsUnderTheirNames(list, ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT),
-                                   EphemerisResultColumnPlaces(false));
+                                   EphemerisColumnPlacesOf(EphemerisHeading(false, "433 Eros"), ephemeris.pieces));
     ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
     EXPECT_TRUE(TakeBoxes().empty());
 }

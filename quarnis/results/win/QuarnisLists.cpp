@@ -58,15 +58,6 @@ int AverageCharacterWidth(HWND edit)
     return (size.cx + 26) / 52;
 }
 
-// The edit's text.
-std::string WindowText(HWND edit)
-{
-    const int length = GetWindowTextLengthA(edit);
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(edit, &text[0], length + 1)));
-    return text;
-}
-
 // The width in pixels of the line of `text` that holds the character `end`, from the line's start
 // to that character, its tabs expanded to `stops` (in quarters of the average width `average`),
 // in the font selected into `context`.
@@ -82,23 +73,24 @@ int LinePrefixWidth(HDC context, const std::string& text, int end, const std::ve
                                        static_cast<int>(pixels.size()), pixels.data()));
 }
 
-// Sets the tab stops of a list so that the names of its column line that follow tabs stand over
-// the first row's values, as the edit draws them in its own font (EM_POSFROMCHAR): each column's
+// The tab stops of a list of the text `text`, whose first lines up to its first row the edit holds,
+// that put the names of its column line that follow tabs over the first row's values, as the
+// edit draws them in its own font (EM_POSFROMCHAR): each column's
 // last stop is moved by the distance its name still lies off its value, until none moves (a stop
 // counts in quarters of the font's average width, so a name ends within an eighth of that of its
 // value); a column's earlier tabs stand evenly between the stop before them and its own ("Date"
 // and its two tabs reach the second column's stop); and each stop stands past the widest cell of
 // any line from which a tab leads to it, so that no line's tab passes it. A column whose name
 // follows blanks only is not moved by a stop.
-void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
+std::vector<int> AlignedTabStops(HWND edit, const std::string& text, const ListColumnPlaces& places)
 {
     const int average = AverageCharacterWidth(edit);
     const int count = static_cast<int>(places.names.size());
+    std::vector<int> stops;
     if (count == 0 || average <= 0)
-        return;
+        return stops;
     // The stop of each tab of the column line, and for each column placed by tabs the stop of its
     // last tab (-1 for a column placed by blanks only).
-    std::vector<int> stops;
     std::vector<int> ownStop(static_cast<std::size_t>(count), -1);
     for (int column = 0; column < count; ++column) {
         for (int tab = 0; tab < places.tabs[static_cast<std::size_t>(column)]; ++tab)
@@ -107,12 +99,11 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
             ownStop[static_cast<std::size_t>(column)] = static_cast<int>(stops.size()) - 1;
     }
     if (stops.empty())
-        return;
+        return stops;
     const auto toUnits = [average](int pixels) { return (pixels * 8 + (pixels < 0 ? -average : average)) / (2 * average); };
-    const std::string text = WindowText(edit);
     HDC context = GetDC(edit);
     if (!context)
-        return;
+        return std::vector<int>();
     HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
     for (int round = 0; round < 8; ++round) {
         SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
@@ -146,7 +137,25 @@ void AlignColumnNames(HWND edit, const ListColumnPlaces& places)
     }
     SelectObject(context, font);
     ReleaseDC(edit, context);
-    InvalidateRect(edit, nullptr, TRUE);
+    return stops;
+}
+
+// Gives a list's edit its text laid out once. Its tab stops are found on the lines down to its
+// first row alone (AlignedTabStops: a few lines laid out a few times), then the text is given (in
+// slices) with them set, so its lines are laid out with their stops from the first; setting the
+// stops or the font again with the whole text in the edit would lay out every line again.
+void SetListText(HWND dialog, int editId, const std::string& text, const ListColumnPlaces& places)
+{
+    HWND edit = GetDlgItem(dialog, editId);
+    if (!places.values.empty()) {
+        const std::size_t firstRowEnd = text.find("\r\n", static_cast<std::size_t>(places.values.front()));
+        SetWindowTextA(edit, text.substr(0, firstRowEnd).c_str());
+        const std::vector<int> stops = AlignedTabStops(edit, text, places);
+        SetWindowTextA(edit, "");
+        if (!stops.empty())
+            SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+    }
+    SetEditTextInSlices(dialog, editId, text);
 }
 
 } // namespace
@@ -161,6 +170,7 @@ ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile
     ObservationRows read = ObservationRowsOfAnswer(text, kMostObservationLines, asked, stop);
     text.clear();
     text.shrink_to_fit();
+    answer.refused = read.refused;
     answer.listed = read.rows.size();
     answer.leftOut = read.leftOut;
     answer.firstProblem = read.firstProblem;
@@ -179,6 +189,9 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     if (answer.read == AnswerRead::NotText)
         return ResultMessage(NotTextAnswerMessage("observation", answer.notText), "Observation Data",
                              MB_OK | MB_ICONERROR);
+    if (!answer.refused.empty())
+        return ResultMessage(ObservationRefusedMessage(object, answer.refused), "Observation Data",
+                             MB_OK | MB_ICONERROR);
     if (answer.listed == 0) {
         // Nothing to list: a message instead of an empty list that could be saved as data.
         std::string message = answer.read == AnswerRead::Read
@@ -194,9 +207,9 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     HWND edit = GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT);
     // The rule under the column names as wide as the list shows a line, in the list's font.
     const std::size_t ruleWidth = CharactersFittingLine(edit, '-');
-    SetEditTextInSlices(dialog, IDC_OBSERVATIONS_EDIT, ObservationListText(object, answer.rows, answer.notes, ruleWidth));
+    SetListText(dialog, IDC_OBSERVATIONS_EDIT, ObservationListText(object, answer.rows, answer.notes, ruleWidth),
+                ObservationColumnPlacesOf(object, answer.rows, ruleWidth));
     SetTableCopyLines(edit, ObservationCopyLines(object, answer.rows, answer.notes, ruleWidth));
-    AlignColumnNames(edit, ObservationColumnPlacesOf(object, answer.rows, ruleWidth));
     ShownResult shown = ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
     SayWhenTypedTextNotAllUsed(shown, query, object, "", "observations", "Observation Data");
     return shown;
@@ -219,15 +232,17 @@ void OnObservationsHelp(HWND dialog)
 
 namespace {
 
-// Shows the kept ephemeris list of `object`, its column names over its columns.
-ShownResult ShowEphemeris(bool comet, const std::string& object)
+// Shows the ephemeris list of `pieces` for `object`, its column names over its columns.
+ShownResult ShowEphemeris(bool comet, const std::string& object, const EphemerisPieces& pieces)
 {
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
-    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), TRUE);
-    SetEditTextInSlices(dialog, IDC_EPHEMERIS_EDIT, EphemerisResultText(comet));
-    SetTableCopyLines(edit, EphemerisResultCopyLines(comet));
-    AlignColumnNames(edit, EphemerisResultColumnPlaces(comet));
+    // Emptied first, so the font does not lay out the list before again.
+    SetWindowTextA(edit, "");
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), FALSE);
+    const std::string heading = EphemerisHeading(comet, object);
+    SetListText(dialog, IDC_EPHEMERIS_EDIT, EphemerisListText(heading, pieces), EphemerisColumnPlacesOf(heading, pieces));
+    SetTableCopyLines(edit, EphemerisCopyLines(heading, pieces));
     return ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
 }
 
@@ -276,7 +291,6 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
     } else {
         const bool comet = query.kind == ObjectKind::Comet;
         const EphemerisPieces& pieces = answer.pieces;
-        KeepEphemerisAnswer(pieces);
         DeleteQueryFile("MPC_data.csv");
         if (pieces.rowsNotKept > 0 || pieces.rowsBeyond > 0)
             DiagnosticError("Ephemeris: " + std::to_string(pieces.rowsNotKept + pieces.rowsBeyond) +
@@ -290,7 +304,7 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
             message += "\r\n\r\nNothing was listed or saved.";
             shown = ResultMessage(message, "Ephemeris Data", MB_OK | MB_ICONINFORMATION);
         } else {
-            shown = ShowEphemeris(comet, object);
+            shown = ShowEphemeris(comet, object, pieces);
             SayWhenTypedTextNotAllUsed(shown, query, object, "", "ephemeris days", "Ephemeris Data");
         }
     }

@@ -43,6 +43,7 @@ void OnElementsHelp(HWND dialog, ObjectKind kind);
 struct ObservationAnswer {
     AnswerRead read = AnswerRead::Missing;
     std::string notText;          // why the answer is no text (read NotText)
+    std::string refused;          // why the answer cannot be read at all ("" when it can)
     std::size_t listed = 0;       // rows in the list
     std::size_t leftOut = 0;      // unreadable records left out
     std::string firstProblem;     // why the first was left out
