@@ -264,6 +264,7 @@ std::string EncodedText(const std::string& text, TextForm form)
         AppendUtf16Unit(unit, bigEndian, out);
     return out;
 }
+
 std::string Utf8WithOtherBytesMarked(const std::string& bytes)
 {
     std::string text;

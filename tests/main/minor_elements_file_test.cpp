@@ -11,6 +11,7 @@
 #include "AnswerYears.h"
 #include "OrbitalElementsFile.h"
 #include "../common/CeresElementsText.h"
+#include "../common/Utf16Bytes.h"
 #include "../common/ScratchFile.h"
 
 namespace {
@@ -26,25 +27,6 @@ std::string Without(const std::string& text, char c)
         if (each != c)
             out += each;
     return out;
-}
-
-// The UTF-16 form of a text (code units as written, Unicode's D91), little- or big-endian, with
-// its byte-order mark in front when `mark`: Notepad's "Unicode" and "Unicode big endian" saves.
-std::string Utf16(const std::u16string& text, bool bigEndian, bool mark = true)
-{
-    std::string bytes;
-    for (char16_t unit : (mark ? u"\uFEFF" : u"") + text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
-
-// An ASCII text as UTF-16 code units.
-std::u16string Widened(const std::string& ascii)
-{
-    return std::u16string(ascii.begin(), ascii.end());
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)

@@ -30,6 +30,7 @@
 #include "MinorPages.h"
 #include "caelvex_harness.h"
 #include "test_files.h"
+#include "../common/Utf16Bytes.h"
 
 using namespace harness;
 
@@ -1179,24 +1180,6 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
 }
 
 namespace {
-
-// The UTF-16 form of a text (its code units, Unicode's D91), little- or big-endian, with its
-// byte-order mark in front when `mark`: Notepad's "Unicode" and "Unicode big endian" saves.
-std::string Utf16(const std::u16string& text, bool bigEndian, bool mark = true)
-{
-    std::string bytes;
-    for (char16_t unit : (mark ? u"\uFEFF" : u"") + text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
-
-std::u16string Widened(const std::string& ascii)
-{
-    return std::u16string(ascii.begin(), ascii.end());
-}
 
 // An edit's text as its wide characters, each as UTF-16 code units.
 std::u16string WideText(HWND window)

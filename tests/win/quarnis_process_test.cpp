@@ -447,11 +447,10 @@ struct RunningProbe {
     ULONGLONG clicked = 0;
 };
 
-// Waits for the running query's window, asks the main window to answer a few times
-// (SendMessageTimeout, one second each), asks for a second query, then clicks Cancel.
-DWORD WINAPI ProbeRunningQuery(void* parameter)
+// Waits for the window of the running query (10 s), then until its script has asked the silent
+// service (its request is in the stand-in's log; 30 s); the window, or null when none came.
+HWND RunningQueryThatHasAsked()
 {
-    auto* probe = static_cast<RunningProbe*>(parameter);
     HWND running = nullptr;
     for (int wait = 0; wait < 200 && !running; ++wait) {
         running = OwnRunningWindow();
@@ -459,15 +458,25 @@ DWORD WINAPI ProbeRunningQuery(void* parameter)
             Sleep(50);
     }
     if (!running)
-        return 0;
-    probe->sawWindow = true;
-    // Until the script has asked the silent service (its request is in the stand-in's log).
+        return nullptr;
     WIN32_FILE_ATTRIBUTE_DATA log = {};
     for (int wait = 0; wait < 600; ++wait) {
         if (GetFileAttributesExA("standin.log", GetFileExInfoStandard, &log) && log.nFileSizeLow > 0)
             break;
         Sleep(50);
     }
+    return running;
+}
+
+// Waits for the running query's window, asks the main window to answer a few times
+// (SendMessageTimeout, one second each), asks for a second query, then clicks Cancel.
+DWORD WINAPI ProbeRunningQuery(void* parameter)
+{
+    auto* probe = static_cast<RunningProbe*>(parameter);
+    HWND running = RunningQueryThatHasAsked();
+    if (!running)
+        return 0;
+    probe->sawWindow = true;
     char text[512] = {};
     GetDlgItemTextA(running, IDC_QUERY_RUNNING_TEXT, text, sizeof text);
     probe->text = text;
@@ -554,21 +563,10 @@ struct CancelBehindDialog {
 DWORD WINAPI SendCancelBehindSaveAs(void* parameter)
 {
     auto* seen = static_cast<CancelBehindDialog*>(parameter);
-    HWND running = nullptr;
-    for (int wait = 0; wait < 200 && !running; ++wait) {
-        running = OwnRunningWindow();
-        if (!running)
-            Sleep(50);
-    }
+    HWND running = RunningQueryThatHasAsked();
     if (!running)
         return 0;
     seen->sawRunning = true;
-    WIN32_FILE_ATTRIBUTE_DATA log = {};
-    for (int wait = 0; wait < 600; ++wait) {
-        if (GetFileAttributesExA("standin.log", GetFileExInfoStandard, &log) && log.nFileSizeLow > 0)
-            break;
-        Sleep(50);
-    }
     HWND cancel = GetDlgItem(running, IDCANCEL);
     seen->probe.mainWindow = MainWindow();
     seen->probe.sent = {
