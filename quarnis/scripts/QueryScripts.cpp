@@ -172,8 +172,9 @@ std::string CometEphemerisScript()
     return EphemerisScript("Fetches a 20-day ephemeris of a periodic comet from the Minor Planet Center.");
 }
 
-std::string ScriptFailureMessage(int status, const QueryWords& query, bool sendsCredential, const std::string& object)
+std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptService service, const std::string& object)
 {
+    const bool sendsCredential = ServiceSendsCredential(service);
     const std::string subject = std::string("the ") + query.asked + (object.empty() ? std::string() : " of " + object);
     if (status == kScriptCancelled)
         return "The query for " + subject + " was cancelled: Quarnis ended its script.\r\n\r\nNothing was listed "
@@ -182,7 +183,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
     const std::string limit = std::to_string(kLargestAnswerBytes >> 20) + " MB";
     const std::string farMore = ", far more than an answer of the Minor Planet Center holds.\r\n\r\n";
     const std::string center = std::string("the Minor Planet Center's ") + query.service;
-    const std::string setting = std::string("the ") + query.setting + " setting (quarnis.ini or " + query.variable + ")";
+    const SettingRow* address = AddressSettingOf(service);
+    const std::string setting = address ? SettingWords({address}) : std::string("the settings");
     const std::string nothing = " Nothing was listed or saved.";
     switch (status) {
     case kScriptUnreachable:
@@ -190,8 +192,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
             nothing;
     case kScriptRefused:
         if (sendsCredential)
-            return failed + center + " refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck the user and "
-                                     "password settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
+            return failed + center + " refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck " +
+                SettingWords(CredentialSettings()) + ".";
         return failed + center + " refused the query (HTTP 401 or 403).\r\n\r\nThis query sends no credential; the "
                                  "service does not serve it at present. Try again later, and check " +
             setting + "." + nothing;
@@ -208,7 +210,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
     case kScriptNoData:
         return failed + "the answer of " + center + " holds no data for this object." + "\r\n\r\n" + nothing.substr(1);
     case kScriptTimedOut:
-        return failed + "the service did not answer within a minute.\r\n\r\nQuarnis ended the query. The service "
+        return failed + "the service did not answer within " + DurationWords(kQueryDeadlineMilliseconds) +
+            ".\r\n\r\nQuarnis ended the query. The service "
                         "or the network may be slow; try again later." + nothing;
     case kScriptAnnouncedTooLarge:
         return failed + center + " announced an answer larger than " + limit + farMore +
@@ -251,7 +254,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
 
 std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds)
 {
-    const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after a minute.";
+    const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after " +
+        DurationWords(kQueryDeadlineMilliseconds) + ".";
     if (!words)
         return "Your Python script is running.\r\n" + elapsed + "\r\nCancel ends it now.";
     const QueryWords& query = *words;
@@ -273,7 +277,8 @@ std::string QueryAlreadyRunningMessage(const std::string& running)
 
 std::string UserScriptTimedOutMessage()
 {
-    return "The script did not end within a minute.\r\n\r\nQuarnis ended it.";
+    return "The script did not end within " + DurationWords(kQueryDeadlineMilliseconds) +
+        ".\r\n\r\nQuarnis ended it.";
 }
 
 std::string UserScriptCancelledMessage()

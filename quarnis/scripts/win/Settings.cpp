@@ -21,15 +21,26 @@ std::string EnvironmentText(const char* name)
 
 namespace {
 
-ServiceSettings SettingsAndProblem(std::string& problem)
+// A variable of the settings: the password taken at start in place of its variable, which is gone.
+const char* SettingVariable(const char* name)
+{
+    if (!g_environmentPassword.empty() && std::string(name) == SettingRowOf(&ServiceSettings::password).variable)
+        return g_environmentPassword.c_str();
+    return std::getenv(name);
+}
+
+// The settings, and why they cannot be used ("" when they can) with the caption of its box.
+ServiceSettings SettingsAndProblem(std::string& problem, const char*& caption)
 {
     ServiceSettings settings = DefaultServiceSettings();
     const SettingsFileOrigin origin =
         EnvironmentText(kSettingsFileVariable).empty() ? SettingsFileOrigin::Default : SettingsFileOrigin::Named;
+    caption = "Settings File";
     problem = ApplySettingsFile(SettingsFilePath(), origin, settings);
-    if (!g_environmentPassword.empty())
-        settings.password = g_environmentPassword;
-    ApplyEnvironment([](const char* name) -> const char* { return std::getenv(name); }, settings);
+    if (problem.empty()) {
+        caption = "Settings";
+        problem = ApplyEnvironment(SettingVariable, settings);
+    }
     return settings;
 }
 
@@ -38,29 +49,32 @@ ServiceSettings SettingsAndProblem(std::string& problem)
 ServiceSettings CurrentSettings()
 {
     std::string problem;
-    return SettingsAndProblem(problem);
+    const char* caption = nullptr;
+    return SettingsAndProblem(problem, caption);
 }
 
 bool SettingsForQuery(HWND window, ServiceSettings& settings)
 {
     std::string problem;
-    settings = SettingsAndProblem(problem);
+    const char* caption = nullptr;
+    settings = SettingsAndProblem(problem, caption);
     if (problem.empty())
         return true;
-    QuarnisMessageBox(window, problem.c_str(), "Settings File", MB_OK | MB_ICONERROR);
+    QuarnisMessageBox(window, problem.c_str(), caption, MB_OK | MB_ICONERROR);
     return false;
 }
 
 void TakePasswordFromEnvironment()
 {
-    const std::string password = EnvironmentText(kPasswordVariable);
+    const char* variable = SettingRowOf(&ServiceSettings::password).variable;
+    const std::string password = EnvironmentText(variable);
     if (password.empty())
         return;
     g_environmentPassword = password;
     // Both copies of the environment: the system's, which new processes inherit, and the C
     // runtime's, which getenv reads.
-    SetEnvironmentVariableA(kPasswordVariable, nullptr);
-    _putenv((std::string(kPasswordVariable) + "=").c_str());
+    SetEnvironmentVariableA(variable, nullptr);
+    _putenv((std::string(variable) + "=").c_str());
 }
 
 std::string SettingsFilePath()
