@@ -194,7 +194,7 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
     for (const auto& blank : kBlanks)
         if (address.find(blank.bytes) != std::string::npos) {
             const std::size_t comment = address.find_first_of(";#");
-            return std::string("holds ") + blank.name + ", which no address holds" +
+            return std::string("holds ") + blank.name + ": an address holds none" +
                 (comment != std::string::npos && comment > 0 && address[comment - 1] == ' '
                      ? ". A comment after a value is part of the value: write it on a line of its own, "
                        "starting with ;"
@@ -232,7 +232,7 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
         const std::string digits = port.substr(1);
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
             std::stoul(digits) == 0 || std::stoul(digits) > 65535)
-            return "has the port \"" + digits + "\", which is no number from 1 to 65535";
+            return "has the port \"" + digits + "\": a port is a number from 1 to 65535";
     }
     if (row.kind == SettingKind::EphemerisAddress && !AddressHasPath(address))
         return std::string("has no path: it is the full address of the ephemeris service, path included, for "
@@ -246,7 +246,7 @@ std::string SettingValueProblem(const SettingRow& row, const std::string& value)
 {
     const std::string control = FirstControlCharacter(value, true);
     if (!control.empty())
-        return "holds " + control + ", which no setting holds";
+        return "holds " + control + ": no setting holds a control character";
     if (IsAddress(row))
         return AddressFormProblem(row, value);
     if (row.kind == SettingKind::ProgramPath && !IsFullWindowsPath(value))
