@@ -743,6 +743,8 @@ TEST_F(QuarnisProcess, TheHeadingAndTheProposedNameAreThoseOfTheObjectFound)
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// A variable is checked as the settings file's lines are: the ephemeris address without its path
+// is named, with the variable, before anything runs.
 TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns)
 {
     VariableKept address("QUARNIS_EPHEMERIS_SERVICE");
@@ -751,7 +753,10 @@ TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns
     Get(true, "1P Halley", "Get Ephemeris");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("\"" + bare + "\" has no path"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].caption, "Settings");
+    EXPECT_EQ(boxes[0].text.rfind("The environment variable QUARNIS_EPHEMERIS_SERVICE cannot be used:", 0), 0u)
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("\"" + bare + "\", which has no path"), std::string::npos) << boxes[0].text;
     EXPECT_TRUE(TakeStandInLog().empty());
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor));
 }
@@ -844,10 +849,13 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
     for (char c : "[service]\r\norbit_service = " + base + "\r\n")
         unicode += std::string{c, '\0'};
     const std::string marked = "\xEF\xBB\xBF[service]\rorbit_service = " + base + "\r";
+    // Quotes around a value are dropped, as Windows' profile reader drops them (they reached the
+    // script, and the query failed as "could not be reached").
+    const std::string quoted = "[service]\r\norbit_service = \"" + base + "\"\r\n";
     _putenv(("QUARNIS_INI=" + path).c_str());
     TakeBoxes();
     TakeStandInLog();
-    for (const std::string& form : {unicode, marked}) {
+    for (const std::string& form : {unicode, marked, quoted}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << form;
         Get(false, "1 Ceres", "Get Orbital Elements");
         EXPECT_TRUE(TakeBoxes().empty());
@@ -863,6 +871,14 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
         {path, "[service]\r\norbit_service = " + base + "\r\nuser = M\xFCller\r\n",
          "Line 3 holds bytes that are not UTF-8 (FC 6C 6C, from byte "},
         {WorkDirectory() + "\\no-such-settings.ini", "", "It could not be opened ("},
+        // Files that set nothing, or other than they seem to, which were read without a word and
+        // sent the query to the public service with the built-in credential.
+        {path, "[service\r\norbit_service = " + base + "\r\n",
+         "Line 1, \"[service\", opens a section without its \"]\": write [service]."},
+        {path, "\xEF\xBB\xBF\xEF\xBB\xBF[service]\r\norbit_service = " + base + "\r\n",
+         "Line 1 starts with the byte-order mark (U+FEFF) again"},
+        {path, "[service]\r\norbit_service = " + base + " ; the stand-in\r\n",
+         "Line 2 sets orbit_service to \""},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.named);
