@@ -10,6 +10,7 @@
 #include "PythonSearch.h"
 #include "Saving.h"
 #include "ScriptRunner.h"
+#include "PythonCommand.h"
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
@@ -774,6 +775,25 @@ TEST_F(QuarnisProcess, SavesStartInDocumentsAndTheHelpNamesTheSettingsFile)
     EXPECT_EQ(ItemText(QuarnisWindows().hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH), SettingsFilePath());
     EXPECT_EQ(SettingsFilePath(), EnvironmentValue("QUARNIS_INI"));
     ClickButton(QuarnisWindows().hRequirements, "OK");
+}
+
+// The default settings file is in the user's application data whatever APPDATA holds: not set, or
+// not a full path, it was "\\Quarnis\\quarnis.ini" at the root of the current drive (a file that
+// anyone may write, and the user's own file left out without a word).
+TEST_F(QuarnisProcess, TheDefaultSettingsFileIsInTheUsersApplicationDataWhateverAppdataHolds)
+{
+    VariableKept settingsFile("QUARNIS_INI");
+    VariableKept applicationData("APPDATA");
+    const std::string own = EnvironmentValue("APPDATA");
+    _putenv("QUARNIS_INI=");
+    EXPECT_EQ(SettingsFilePath(), own + "\\Quarnis\\quarnis.ini");
+    for (const char* appdata : {"APPDATA=", "APPDATA=data", "APPDATA=\\data"}) {
+        SCOPED_TRACE(appdata);
+        _putenv(appdata);
+        const std::string path = SettingsFilePath();
+        EXPECT_TRUE(IsFullWindowsPath(path)) << path;
+        EXPECT_EQ(path.size() > 20 ? path.substr(path.size() - 20) : path, "\\Quarnis\\quarnis.ini");
+    }
 }
 
 TEST_F(QuarnisProcess, TheScriptEchoKeepsOnlyItsLastPart)

@@ -2,7 +2,10 @@
 #include "Settings.h"
 #include "Surroundings.h"
 
+#include "PythonCommand.h"
+
 #include <windows.h>
+#include <shlobj.h>
 #include <cstdlib>
 
 namespace {
@@ -36,7 +39,8 @@ ServiceSettings SettingsAndProblem(std::string& problem, const char*& caption)
     const SettingsFileOrigin origin =
         EnvironmentText(kSettingsFileVariable).empty() ? SettingsFileOrigin::Default : SettingsFileOrigin::Named;
     caption = "Settings File";
-    problem = ApplySettingsFile(SettingsFilePath(), origin, settings);
+    const std::string path = SettingsFilePath();
+    problem = path.empty() ? std::string() : ApplySettingsFile(path, origin, settings);
     if (problem.empty()) {
         caption = "Settings";
         problem = ApplyEnvironment(SettingVariable, settings);
@@ -77,10 +81,31 @@ void TakePasswordFromEnvironment()
     _putenv((std::string(variable) + "=").c_str());
 }
 
+namespace {
+
+// The folder of the user's application data: APPDATA when it is a full path, else the system's
+// own (the folder APPDATA names when it is set); "" when neither is known. An APPDATA that is not
+// set or not a full path made the default file one at the root of the current drive, which
+// anyone may write.
+std::string ApplicationDataFolder()
+{
+    const std::string variable = EnvironmentText("APPDATA");
+    if (IsFullWindowsPath(variable))
+        return variable;
+    char folder[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK &&
+        IsFullWindowsPath(folder))
+        return folder;
+    return std::string();
+}
+
+} // namespace
+
 std::string SettingsFilePath()
 {
     const std::string named = EnvironmentText(kSettingsFileVariable);
     if (!named.empty())
         return named;
-    return EnvironmentText("APPDATA") + "\\Quarnis\\quarnis.ini";
+    const std::string folder = ApplicationDataFolder();
+    return folder.empty() ? std::string() : folder + "\\Quarnis\\quarnis.ini";
 }

@@ -11,7 +11,8 @@
 std::string EnvironmentText(const char* name);
 
 // The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
-// the user's application data (%APPDATA%\Quarnis\quarnis.ini).
+// the user's application data (%APPDATA%\Quarnis\quarnis.ini; the system's folder of it when
+// APPDATA is not a full path); "" when no such folder is known (there is then no default file).
 std::string SettingsFilePath();
 // The settings: defaults, then the settings file (ApplySettingsFile: one that cannot be used is
 // left out whole; a file QUARNIS_INI names must be there, only the default one may be missing),
