@@ -314,24 +314,31 @@ std::string UserScriptEndedMessage(unsigned status, const std::vector<std::strin
     return "The script ended with an error (exit status " + shown + ").\r\n\r\n" + quoted;
 }
 
+namespace {
+
+// "the python setting (quarnis.ini or QUARNIS_PYTHON)", from its row.
+std::string PythonSettingWords() { return SettingWords({&SettingRowOf(&ServiceSettings::python)}); }
+
+} // namespace
+
 std::string PythonMissingMessage()
 {
     return "Quarnis found no Python to run its query.\r\n\r\nInstall Python 3 with requests, astropy and "
            "astroquery so that its python.exe is in a folder of the PATH, or name that python.exe by its full "
-           "path in the python setting (quarnis.ini or QUARNIS_PYTHON).";
+           "path in " + PythonSettingWords() + ".";
 }
 
 std::string PythonSettingMessage(const std::string& setting)
 {
     return "The python setting \"" + setting + "\" is not a full path.\r\n\r\nName the python.exe to run "
-           "by its full path (for example C:\\Python312\\python.exe) in quarnis.ini or QUARNIS_PYTHON. Nothing "
+           "by its full path (for example C:\\Python312\\python.exe) in " + PythonSettingWords() + ". Nothing "
            "was searched.";
 }
 
 std::string PythonNotProgramMessage(const std::string& setting)
 {
     return "The python setting \"" + setting + "\" names no program.\r\n\r\nName the python.exe to run by its "
-           "full path in quarnis.ini or QUARNIS_PYTHON; a batch file (.bat, .cmd) is never run. Nothing was searched.";
+           "full path in " + PythonSettingWords() + "; a batch file (.bat, .cmd) is never run. Nothing was searched.";
 }
 
 std::string PythonNoneStartedMessage(const std::vector<std::string>& tried)
@@ -341,12 +348,11 @@ std::string PythonNoneStartedMessage(const std::vector<std::string>& tried)
     for (const std::string& path : tried)
         message += "    " + path + "\r\n";
     return message + "\r\nInstall Python 3 with requests, astropy and astroquery so that its python.exe can run, or "
-                     "name a python.exe that runs by its full path in the python setting (quarnis.ini or "
-                     "QUARNIS_PYTHON).";
+                     "name a python.exe that runs by its full path in " + PythonSettingWords() + ".";
 }
 
 std::string PythonNotStartedMessage(const std::string& path)
 {
-    return "Python could not be started:\r\n" + path + "\r\n\r\nCheck the python setting (quarnis.ini or "
-           "QUARNIS_PYTHON). Nothing was searched.";
+    return "Python could not be started:\r\n" + path + "\r\n\r\nCheck " + PythonSettingWords() +
+        ". Nothing was searched.";
 }

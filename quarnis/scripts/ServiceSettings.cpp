@@ -316,6 +316,25 @@ std::string ValueOfLine(const std::string& afterEquals)
 
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
+// True when the line starts with the key of the credential's settings ("password tql##kz" lacks
+// its "="), so that a message does not show it.
+bool StartsWithSecretKey(const std::string& line)
+{
+    const std::string lower = LowerCase(line);
+    for (const SettingRow* row : CredentialSettings())
+        if (lower.rfind(row->key, 0) == 0)
+            return true;
+    return false;
+}
+
+// The default of a setting as the message for an empty value names it: the credential's never.
+std::string DefaultWords(const SettingRow& row)
+{
+    if (IsSecret(row))
+        return std::string();
+    return *row.defaultValue ? std::string(", ") + row.defaultValue : std::string(": the first python.exe on the PATH");
+}
+
 } // namespace
 
 std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
@@ -373,7 +392,8 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return LineProblem(number, ", " + Quoted(line) + ", sets nothing: a line of a settings file is a section "
+            return LineProblem(number, (StartsWithSecretKey(line) ? std::string() : ", " + Quoted(line) + ", ") +
+                                           "sets nothing: a line of a settings file is a section "
                                            "([service]), a setting (key = value), a comment (starting with ; or #) "
                                            "or empty");
         const std::string key = Trimmed(line.substr(0, equals), " \t");
@@ -397,8 +417,7 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
         if (value.empty())
             return LineProblem(number, std::string("sets ") + row->key + " to nothing: write its value after the "
                                        "\"=\", or delete the line (or make it a comment) for its default" +
-                                       (*row->defaultValue ? std::string(", ") + row->defaultValue
-                                                           : std::string(": the first python.exe on the PATH")));
+                                       DefaultWords(*row));
         const std::string problem = SettingValueProblem(*row, value);
         if (!problem.empty())
             return LineProblem(number, std::string("sets ") + row->key + " to " +

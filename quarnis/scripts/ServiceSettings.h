@@ -131,6 +131,7 @@ std::vector<const SettingRow*> CredentialSettings();
 // comment, empty line or "key = value", a section line without its "]" or with text after it,
 // "[service]" twice or not at all, a setting before any section, a key of "[service]" that is
 // none of its settings or is given twice, an empty value, a value that SettingValueProblem refuses.
+// No message shows a value of the credential (the user, the password) or its default.
 std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings);
 
 // The largest settings file read: 64 KB. Its six keys and their comments take under 1 KB; a

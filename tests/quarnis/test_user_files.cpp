@@ -202,9 +202,13 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         {"a key [service] does not have", head + "\r\nusr = tester\r\n",
          "Line 4 sets \"usr\", which is no setting of [service]; its settings are orbit_service, observation_service, "
          "ephemeris_service, user, password and python."},
-        {"a line that sets nothing", head + "; the user\r\nuser tester\r",
-         "Line 4, \"user tester\", sets nothing: a line of a settings file is a section ([service]), a setting "
-         "(key = value), a comment (starting with ; or #) or empty."},
+        {"a line that sets nothing", head + "; the service\r\nobservation_service http://h\r",
+         "Line 4, \"observation_service http://h\", sets nothing: a line of a settings file is a section ([service]), "
+         "a setting (key = value), a comment (starting with ; or #) or empty."},
+        // A credential's line is not shown.
+        {"a user without its =", head + "; the user\r\nuser tester\r", "Line 4 sets nothing: a line of"},
+        {"a password without its =", head + "Password s3cret\r\n",
+         "Line 3 sets nothing: a line of a settings file is a section"},
         {"a bad line after bare CRs", "[service]\rorbit_service = http://x\r\rpasword = y\r", "Line 4 sets \"pasword\""},
         // Set nothing:
         {"a section line without its ]", "[service\r\norbit_service = http://127.0.0.1:8\r\n",
@@ -235,7 +239,10 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         {"a key without its name", head + " = x\r\n", "Line 3 has no key before its \"=\""},
         {"an empty value", head + "user =\r\n",
          "Line 3 sets user to nothing: write its value after the \"=\", or delete the line (or make it a comment) "
-         "for its default, rvt_qe."},
+         "for its default."},
+        {"an empty observation_service", head + "observation_service=\r\n",
+         "Line 3 sets observation_service to nothing: write its value after the \"=\", or delete the line (or make "
+         "it a comment) for its default, https://data.minorplanetcenter.net."},
         {"an empty python", head + "python = \r\n", "Line 3 sets python to nothing: write its value after the \"=\", "
                                                     "or delete the line (or make it a comment) for its default: the "
                                                     "first python.exe on the PATH."},
@@ -279,6 +286,8 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         // No script receives anything of it; the credential's values are never shown.
         EXPECT_EQ(ScriptsReceive(settings), ScriptsReceive(defaults)) << c.form;
         EXPECT_FALSE(Holds(message, "s3")) << c.form;
+        EXPECT_FALSE(Holds(message, defaults.user)) << c.form;
+        EXPECT_FALSE(Holds(message, defaults.password)) << c.form;
     }
 }
 
