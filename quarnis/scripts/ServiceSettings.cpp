@@ -1,4 +1,5 @@
-// Where the query scripts find the Minor Planet Center and with which credential.
+// Where the query scripts find the Minor Planet Center and with which credential: the table of
+// settings, its file read strictly and its environment variables checked alike.
 #include "ServiceSettings.h"
 #include "DiskFile.h"
 #include "PythonCommand.h"
@@ -230,8 +231,11 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
         return "names no host after its " + address.substr(0, hostStart) + example;
     if (!port.empty()) {
         const std::string digits = port.substr(1);
+        unsigned number = 0;
+        for (std::size_t k = 0; k < digits.size() && k < 6; ++k)
+            number = number * 10 + static_cast<unsigned>(digits[k] - '0');
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
-            std::stoul(digits) == 0 || std::stoul(digits) > 65535)
+            number == 0 || number > 65535)
             return "has the port \"" + digits + "\": a port is a number from 1 to 65535";
     }
     if (row.kind == SettingKind::EphemerisAddress && !AddressHasPath(address))

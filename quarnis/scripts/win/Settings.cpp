@@ -24,12 +24,15 @@ std::string EnvironmentText(const char* name)
 
 namespace {
 
-// A variable of the settings: the password taken at start in place of its variable, which is gone.
+// A variable of the settings; for the password's, once Quarnis has removed it at start, the value
+// it had then.
 const char* SettingVariable(const char* name)
 {
-    if (!g_environmentPassword.empty() && std::string(name) == SettingRowOf(&ServiceSettings::password).variable)
+    const char* value = std::getenv(name);
+    if ((!value || !*value) && !g_environmentPassword.empty() &&
+        std::string(name) == SettingRowOf(&ServiceSettings::password).variable)
         return g_environmentPassword.c_str();
-    return std::getenv(name);
+    return value;
 }
 
 // The settings, and why they cannot be used ("" when they can) with the caption of its box.
