@@ -161,8 +161,9 @@ std::string CometEphemerisScript()
     return EphemerisScript("Fetches a 20-day ephemeris of a periodic comet from the Minor Planet Center.");
 }
 
-std::string ScriptFailureMessage(int status, const QueryWords& query, bool sendsCredential, const std::string& object)
+std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptService service, const std::string& object)
 {
+    const bool sendsCredential = ServiceSendsCredential(service);
     const std::string subject = std::string("the ") + query.asked + (object.empty() ? std::string() : " of " + object);
     if (status == kScriptCancelled)
         return "The query for " + subject + " was cancelled: Quarnis ended its script.\r\n\r\nNothing was listed "
@@ -171,7 +172,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
     const std::string limit = std::to_string(kLargestAnswerBytes >> 20) + " MB";
     const std::string farMore = ", far more than an answer of the Minor Planet Center holds.\r\n\r\n";
     const std::string center = std::string("the Minor Planet Center's ") + query.service;
-    const std::string setting = std::string("the ") + query.setting + " setting (quarnis.ini or " + query.variable + ")";
+    const SettingRow* address = AddressSettingOf(service);
+    const std::string setting = address ? SettingWords({address}) : std::string("the settings");
     const std::string nothing = " Nothing was listed or saved.";
     switch (status) {
     case kScriptUnreachable:
@@ -179,8 +181,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
             nothing;
     case kScriptRefused:
         if (sendsCredential)
-            return failed + center + " refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck the user and "
-                                     "password settings (quarnis.ini or QUARNIS_MPC_USER and QUARNIS_MPC_PASSWORD).";
+            return failed + center + " refused the query's credential (HTTP 401 or 403).\r\n\r\nCheck " +
+                SettingWords(CredentialSettings()) + ".";
         return failed + center + " refused the query (HTTP 401 or 403).\r\n\r\nThis query sends no credential; the "
                                  "service does not serve it at present. Try again later, and check " +
             setting + "." + nothing;
@@ -197,7 +199,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
     case kScriptNoData:
         return failed + "the answer of " + center + " holds no data for this object." + "\r\n\r\n" + nothing.substr(1);
     case kScriptTimedOut:
-        return failed + "the service did not answer within a minute.\r\n\r\nQuarnis ended the query. The service "
+        return failed + "the service did not answer within " + DurationWords(kQueryDeadlineMilliseconds) +
+            ".\r\n\r\nQuarnis ended the query. The service "
                         "or the network may be slow; try again later." + nothing;
     case kScriptAnnouncedTooLarge:
         return failed + center + " announced an answer larger than " + limit + farMore +
@@ -240,7 +243,8 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, bool sends
 
 std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds)
 {
-    const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after a minute.";
+    const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after " +
+        DurationWords(kQueryDeadlineMilliseconds) + ".";
     if (!words)
         return "Your Python script is running.\r\n" + elapsed + "\r\nCancel ends it now.";
     const QueryWords& query = *words;
@@ -262,7 +266,8 @@ std::string QueryAlreadyRunningMessage(const std::string& running)
 
 std::string UserScriptTimedOutMessage()
 {
-    return "The script did not end within a minute.\r\n\r\nQuarnis ended it.";
+    return "The script did not end within " + DurationWords(kQueryDeadlineMilliseconds) +
+        ".\r\n\r\nQuarnis ended it.";
 }
 
 std::string UserScriptCancelledMessage()
@@ -298,24 +303,31 @@ std::string UserScriptEndedMessage(unsigned status, const std::vector<std::strin
     return "The script ended with an error (exit status " + shown + ").\r\n\r\n" + quoted;
 }
 
+namespace {
+
+// "the python setting (quarnis.ini or QUARNIS_PYTHON)", from its row.
+std::string PythonSettingWords() { return SettingWords({&SettingRowOf(&ServiceSettings::python)}); }
+
+} // namespace
+
 std::string PythonMissingMessage()
 {
     return "Quarnis found no Python to run its query.\r\n\r\nInstall Python 3 with requests, astropy and "
            "astroquery so that its python.exe is in a folder of the PATH, or name that python.exe by its full "
-           "path in the python setting (quarnis.ini or QUARNIS_PYTHON).";
+           "path in " + PythonSettingWords() + ".";
 }
 
 std::string PythonSettingMessage(const std::string& setting)
 {
     return "The python setting \"" + setting + "\" is not a full path.\r\n\r\nName the python.exe to run "
-           "by its full path (for example C:\\Python312\\python.exe) in quarnis.ini or QUARNIS_PYTHON. Nothing "
+           "by its full path (for example C:\\Python312\\python.exe) in " + PythonSettingWords() + ". Nothing "
            "was searched.";
 }
 
 std::string PythonNotProgramMessage(const std::string& setting)
 {
     return "The python setting \"" + setting + "\" names no program.\r\n\r\nName the python.exe to run by its "
-           "full path in quarnis.ini or QUARNIS_PYTHON; a batch file (.bat, .cmd) is never run. Nothing was searched.";
+           "full path in " + PythonSettingWords() + "; a batch file (.bat, .cmd) is never run. Nothing was searched.";
 }
 
 std::string PythonNoneStartedMessage(const std::vector<std::string>& tried)
@@ -325,12 +337,11 @@ std::string PythonNoneStartedMessage(const std::vector<std::string>& tried)
     for (const std::string& path : tried)
         message += "    " + path + "\r\n";
     return message + "\r\nInstall Python 3 with requests, astropy and astroquery so that its python.exe can run, or "
-                     "name a python.exe that runs by its full path in the python setting (quarnis.ini or "
-                     "QUARNIS_PYTHON).";
+                     "name a python.exe that runs by its full path in " + PythonSettingWords() + ".";
 }
 
 std::string PythonNotStartedMessage(const std::string& path)
 {
-    return "Python could not be started:\r\n" + path + "\r\n\r\nCheck the python setting (quarnis.ini or "
-           "QUARNIS_PYTHON). Nothing was searched.";
+    return "Python could not be started:\r\n" + path + "\r\n\r\nCheck " + PythonSettingWords() +
+        ". Nothing was searched.";
 }

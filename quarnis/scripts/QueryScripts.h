@@ -76,23 +76,23 @@ constexpr std::size_t kEchoLimit = 16384;
 std::string KeptEchoText(const std::string& shown, const std::string& script, std::size_t limit);
 
 // The words that name a kind of query in its messages, each kind carrying its own: what it asks
-// for ("orbital elements"), the service that answers it ("orbit search"), the setting that holds
-// that service's address and its environment variable ("orbit_service", "QUARNIS_ORBIT_SERVICE").
+// for ("orbital elements") and the service that answers it ("orbit search").
 struct QueryWords {
     const char* asked;
     const char* service;
-    const char* setting;
-    const char* variable;
 };
 
-// The message box text for a query run of the kind `words` names that ended with `status` (not
-// 0): it names the query (what it asked for, and of which object when one is given: as typed, or
-// as the answer named it), the service, which limit an answer passed, and advice that fits that
-// query (credential advice only when it sent one, `sendsCredential`: ServiceSendsCredential).
-std::string ScriptFailureMessage(int status, const QueryWords& words, bool sendsCredential, const std::string& object);
+// The message box text for a query run of the kind `words` names, whose script calls `service`,
+// that ended with `status` (not 0): it names the query (what it asked for, and of which object
+// when one is given: as typed, or as the answer named it), the service, which limit an answer
+// passed, and advice that fits that query: the setting of the service's address, and the
+// credential's settings only when the query sent them (ServiceSendsCredential), each named from
+// its row of kSettingRows; how long a query may run, from kQueryDeadlineMilliseconds.
+std::string ScriptFailureMessage(int status, const QueryWords& words, ScriptService service, const std::string& object);
 
 // The text of the window shown while a query runs: what it asks for (of `object` when given) and
-// of which service, for how many seconds it has run, and that Cancel ends it. A script of the
+// of which service, for how many seconds it has run, when Quarnis ends it
+// (kQueryDeadlineMilliseconds), and that Cancel ends it. A script of the
 // user's own (no words) is named as such.
 std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds);
 // The text of that window once the script has ended well and its answer is being shown: which
@@ -103,7 +103,8 @@ std::string QueryShowingText(const QueryWords& words, const std::string& object)
 // first line).
 std::string QueryAlreadyRunningMessage(const std::string& running);
 
-// The message box text when a script of the user's own passed the deadline and was ended.
+// The message box text when a script of the user's own passed the deadline
+// (kQueryDeadlineMilliseconds) and was ended.
 std::string UserScriptTimedOutMessage();
 // The message box text when the user cancelled a script of the user's own.
 std::string UserScriptCancelledMessage();

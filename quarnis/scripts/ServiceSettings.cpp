@@ -1,21 +1,26 @@
-// Where the query scripts find the Minor Planet Center and with which credential.
+// Where the query scripts find the Minor Planet Center and with which credential: the table of
+// settings, its file read strictly and its environment variables checked alike.
 #include "ServiceSettings.h"
 #include "DiskFile.h"
+#include "PythonCommand.h"
 #include "TextDecoder.h"
 #include "TextLines.h"
 #include "VisibleText.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
-const char kOrbitServiceVariable[] = "QUARNIS_ORBIT_SERVICE";
-const char kObservationServiceVariable[] = "QUARNIS_OBSERVATION_SERVICE";
-const char kEphemerisServiceVariable[] = "QUARNIS_EPHEMERIS_SERVICE";
-const char kUserVariable[] = "QUARNIS_MPC_USER";
-const char kPasswordVariable[] = "QUARNIS_MPC_PASSWORD";
-const char kPythonVariable[] = "QUARNIS_PYTHON";
 const char kSettingsFileVariable[] = "QUARNIS_INI";
 const char kDeadlineVariable[] = "QUARNIS_DEADLINE";
+
+const SettingRow& SettingRowOf(std::string ServiceSettings::*field)
+{
+    for (const SettingRow& row : kSettingRows)
+        if (row.field == field)
+            return row;
+    return kSettingRows[0]; // not reached: every member has its row (the static_assert beside the table)
+}
 
 std::string ScriptDeadlineText(unsigned quarnisMilliseconds)
 {
@@ -24,39 +29,49 @@ std::string ScriptDeadlineText(unsigned quarnisMilliseconds)
     return std::to_string(script / 1000) + "." + std::to_string(script % 1000 / 100);
 }
 
-std::string EphemerisAddressProblem(const std::string& address)
+std::string DurationWords(unsigned milliseconds)
+{
+    if (milliseconds >= 60000 && milliseconds % 60000 == 0)
+        return milliseconds == 60000 ? "a minute" : std::to_string(milliseconds / 60000) + " minutes";
+    const unsigned seconds = milliseconds < 2000 ? 1 : milliseconds / 1000;
+    return seconds == 1 ? "a second" : std::to_string(seconds) + " seconds";
+}
+
+namespace {
+
+// True when the address has a path after its host ("/x", not "/" alone, "?x" or "#x").
+bool AddressHasPath(const std::string& address)
 {
     const std::size_t scheme = address.find("://");
     const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
     const std::size_t pathStart = address.find_first_of("/?#", hostStart);
-    bool hasPath = false;
-    if (pathStart != std::string::npos && address[pathStart] == '/') {
-        const std::size_t first = address.find_first_not_of('/', pathStart);
-        hasPath = first != std::string::npos && address[first] != '?' && address[first] != '#';
-    }
-    if (hasPath)
+    if (pathStart == std::string::npos || address[pathStart] != '/')
+        return false;
+    const std::size_t first = address.find_first_not_of('/', pathStart);
+    return first != std::string::npos && address[first] != '?' && address[first] != '#';
+}
+
+} // namespace
+
+std::string EphemerisAddressProblem(const std::string& address)
+{
+    if (AddressHasPath(address))
         return std::string();
-    return "The ephemeris_service setting \"" + address + "\" has no path.\r\n\r\nIt must be the full address of "
-           "the ephemeris service, path included, for example " + DefaultServiceSettings().ephemerisService +
-           " (quarnis.ini or QUARNIS_EPHEMERIS_SERVICE). Nothing was searched.";
+    const SettingRow& row = SettingRowOf(&ServiceSettings::ephemerisService);
+    return std::string("The ") + row.key + " setting \"" + address + "\" has no path.\r\n\r\nIt must be the full "
+           "address of the ephemeris service, path included, for example " + row.defaultValue + " (quarnis.ini or " +
+           row.variable + "). Nothing was searched.";
 }
 
 ServiceSettings DefaultServiceSettings()
 {
     ServiceSettings settings;
-    settings.orbitService = "https://minorplanetcenter.net";
-    settings.observationService = "https://data.minorplanetcenter.net";
-    settings.ephemerisService = "https://cgi.minorplanetcenter.net/cgi-bin/mpeph2.cgi";
-    settings.user = "rvt_qe";
-    settings.password = "tql##kz";
+    for (const SettingRow& row : kSettingRows)
+        settings.*row.field = row.defaultValue;
     return settings;
 }
 
 namespace {
-
-// The settings of "[service]" by their keys, in the order messages list them.
-const char* const kSettingKeys[] = {"orbit_service", "observation_service", "ephemeris_service", "user", "password",
-                                    "python"};
 
 std::string LowerCase(std::string text)
 {
@@ -65,39 +80,263 @@ std::string LowerCase(std::string text)
     return text;
 }
 
-std::string* SettingOfKey(const std::string& key, ServiceSettings& settings)
+const SettingRow* SettingOfKey(const std::string& key)
 {
-    std::string* const fields[] = {&settings.orbitService, &settings.observationService, &settings.ephemerisService,
-                                   &settings.user,         &settings.password,           &settings.python};
     const std::string lower = LowerCase(key);
-    for (std::size_t k = 0; k < sizeof kSettingKeys / sizeof kSettingKeys[0]; ++k)
-        if (lower == kSettingKeys[k])
-            return fields[k];
+    for (const SettingRow& row : kSettingRows)
+        if (lower == row.key)
+            return &row;
     return nullptr;
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+    return list;
 }
 
 std::string SettingKeyList()
 {
-    std::string list;
-    const std::size_t count = sizeof kSettingKeys / sizeof kSettingKeys[0];
-    for (std::size_t k = 0; k < count; ++k)
-        list += std::string(k == 0 ? "" : k + 1 == count ? " and " : ", ") + kSettingKeys[k];
-    return list;
+    std::vector<std::string> keys;
+    for (const SettingRow& row : kSettingRows)
+        keys.push_back(row.key);
+    return Listed(keys);
 }
 
-// The section a line "[name]" opens, as written between its brackets; false when the line opens none.
-bool SectionOfLine(const std::string& line, std::string& section)
+bool IsSecret(const SettingRow& row) { return row.kind == SettingKind::User || row.kind == SettingKind::Password; }
+
+bool IsAddress(const SettingRow& row)
 {
-    const std::size_t close = line.find(']');
-    if (line.empty() || line[0] != '[' || close == std::string::npos)
-        return false;
-    section = Trimmed(line.substr(1, close - 1), " \t");
-    return true;
+    return row.kind == SettingKind::ServiceAddress || row.kind == SettingKind::EphemerisAddress;
 }
 
+// "U+001A", the form The Unicode Standard names a character by.
+std::string CodePointName(unsigned codePoint)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", codePoint);
+    return name;
+}
+
+// The control character that starts at text[at] (C0, DEL, or C1 as UTF-8: C2 80 to C2 9F), its
+// code point in `codePoint` and its length; 0 when none starts there.
+std::size_t ControlAt(const std::string& text, std::size_t at, unsigned& codePoint)
+{
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 || c == 0x7F) {
+        codePoint = c;
+        return 1;
+    }
+    if (c == 0xC2 && at + 1 < text.size()) {
+        const unsigned char next = static_cast<unsigned char>(text[at + 1]);
+        if (next >= 0x80 && next <= 0x9F) {
+            codePoint = next;
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// The first control character of the text (a tab only when `tabs`), as words: "the control
+// character Ctrl-Z (U+001A)", "a tab (U+0009)"; "" when it has none.
+std::string FirstControlCharacter(const std::string& text, bool tabs)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned codePoint = 0;
+        if (!ControlAt(text, at, codePoint) || (codePoint == '\t' && !tabs))
+            continue;
+        if (codePoint == '\t')
+            return "a tab (U+0009)";
+        const std::string letter = codePoint >= 1 && codePoint <= 26
+            ? "Ctrl-" + std::string(1, static_cast<char>('A' + codePoint - 1)) + " (" + CodePointName(codePoint) + ")"
+            : CodePointName(codePoint);
+        return "the control character " + letter;
+    }
+    return std::string();
+}
+
+// Blanks and invisible characters that an address never holds, with their UTF-8 bytes: a blank
+// and the white space and format characters of Unicode that an editor shows as a blank or not at
+// all (The Unicode Standard, table 6-2 and 23.8).
+const struct {
+    const char* bytes;
+    const char* name;
+} kBlanks[] = {
+    {" ", "a blank"},
+    {"\xC2\xA0", "a no-break space (U+00A0)"},
+    {"\xE1\x9A\x80", "an Ogham space mark (U+1680)"},
+    {"\xE2\x80\x80", "an en quad (U+2000)"},
+    {"\xE2\x80\x81", "an em quad (U+2001)"},
+    {"\xE2\x80\x82", "an en space (U+2002)"},
+    {"\xE2\x80\x83", "an em space (U+2003)"},
+    {"\xE2\x80\x84", "a three-per-em space (U+2004)"},
+    {"\xE2\x80\x85", "a four-per-em space (U+2005)"},
+    {"\xE2\x80\x86", "a six-per-em space (U+2006)"},
+    {"\xE2\x80\x87", "a figure space (U+2007)"},
+    {"\xE2\x80\x88", "a punctuation space (U+2008)"},
+    {"\xE2\x80\x89", "a thin space (U+2009)"},
+    {"\xE2\x80\x8A", "a hair space (U+200A)"},
+    {"\xE2\x80\x8B", "a zero-width space (U+200B)"},
+    {"\xE2\x80\xA8", "a line separator (U+2028)"},
+    {"\xE2\x80\xA9", "a paragraph separator (U+2029)"},
+    {"\xE2\x80\xAF", "a narrow no-break space (U+202F)"},
+    {"\xE2\x81\x9F", "a medium mathematical space (U+205F)"},
+    {"\xE3\x80\x80", "an ideographic space (U+3000)"},
+    {"\xEF\xBB\xBF", "a zero-width no-break space (U+FEFF, the byte-order mark)"},
+};
+
+// Why the address is no address of a service, or "": http:// or https://, then a host (after a
+// user's "name@", if any; an IPv6 host in brackets), then ":port" when a port is written.
+std::string AddressFormProblem(const SettingRow& row, const std::string& address)
+{
+    for (const auto& blank : kBlanks)
+        if (address.find(blank.bytes) != std::string::npos) {
+            const std::size_t comment = address.find_first_of(";#");
+            return std::string("holds ") + blank.name + ": an address holds none" +
+                (comment != std::string::npos && comment > 0 && address[comment - 1] == ' '
+                     ? ". A comment after a value is part of the value: write it on a line of its own, "
+                       "starting with ;"
+                     : "");
+        }
+    const std::string example = std::string(": write it as ") + row.defaultValue + " is written";
+    const std::string lower = LowerCase(address.substr(0, 8));
+    const std::size_t hostStart = lower.rfind("http://", 0) == 0 ? 7 : lower.rfind("https://", 0) == 0 ? 8 : 0;
+    if (hostStart == 0)
+        return "does not start with http:// or https://" + example;
+    const std::size_t hostEnd = address.find_first_of("/?#", hostStart);
+    std::string host = address.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    const std::size_t at = host.rfind('@');
+    if (at != std::string::npos)
+        host = host.substr(at + 1);
+    std::string port;
+    if (!host.empty() && host[0] == '[') {
+        const std::size_t close = host.find(']');
+        if (close == std::string::npos)
+            return "has an IPv6 host without its \"]\"" + example;
+        port = host.substr(close + 1);
+        host = host.substr(1, close - 1);
+        if (!port.empty() && port[0] != ':')
+            return "has text after the \"]\" of its IPv6 host" + example;
+    } else {
+        const std::size_t colon = host.find(':');
+        if (colon != std::string::npos) {
+            port = host.substr(colon);
+            host = host.substr(0, colon);
+        }
+    }
+    if (host.empty())
+        return "names no host after its " + address.substr(0, hostStart) + example;
+    if (!port.empty()) {
+        const std::string digits = port.substr(1);
+        unsigned number = 0;
+        for (std::size_t k = 0; k < digits.size() && k < 6; ++k)
+            number = number * 10 + static_cast<unsigned>(digits[k] - '0');
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
+            number == 0 || number > 65535)
+            return "has the port \"" + digits + "\": a port is a number from 1 to 65535";
+    }
+    if (row.kind == SettingKind::EphemerisAddress && !AddressHasPath(address))
+        return std::string("has no path: it is the full address of the ephemeris service, path included, for "
+                           "example ") + row.defaultValue;
+    return std::string();
+}
+
+} // namespace
+
+std::string SettingValueProblem(const SettingRow& row, const std::string& value)
+{
+    const std::string control = FirstControlCharacter(value, true);
+    if (!control.empty())
+        return "holds " + control + ": no setting holds a control character";
+    if (IsAddress(row))
+        return AddressFormProblem(row, value);
+    if (row.kind == SettingKind::ProgramPath && !IsFullWindowsPath(value))
+        return "is not a full path: name the python.exe to run by its full path, for example "
+               "C:\\Python312\\python.exe";
+    return std::string();
+}
+
+std::string SettingWords(const std::vector<const SettingRow*>& rows)
+{
+    std::vector<std::string> keys, variables;
+    for (const SettingRow* row : rows) {
+        keys.push_back(row->key);
+        variables.push_back(row->variable);
+    }
+    return "the " + Listed(keys) + (rows.size() == 1 ? " setting" : " settings") + " (quarnis.ini or " +
+        Listed(variables) + ")";
+}
+
+const SettingRow* AddressSettingOf(ScriptService service)
+{
+    for (const SettingRow& row : kSettingRows)
+        if (IsAddress(row) && (row.receivers & ReceivedBy(service)))
+            return &row;
+    return nullptr;
+}
+
+std::vector<const SettingRow*> CredentialSettings()
+{
+    std::vector<const SettingRow*> rows;
+    for (const SettingRow& row : kSettingRows)
+        if (IsSecret(row))
+            rows.push_back(&row);
+    return rows;
+}
+
+namespace {
+
+// How a message names a value it refuses: the value itself, visible, or, for the credential, which
+// no window shows, only that it is one.
+std::string ValueWords(const SettingRow& row, const std::string& value, const char* shownForm, const char* secretForm)
+{
+    return IsSecret(row) ? std::string(secretForm) : std::string(shownForm) + "\"" + VisibleText(value, 80) + "\", which";
+}
+
+// "Line 3 sets ...", "Line 3, "[service", opens ...".
 std::string LineProblem(std::size_t line, const std::string& what)
 {
-    return "Line " + std::to_string(line) + " " + what + ".";
+    return "Line " + std::to_string(line) + (what[0] == ',' ? "" : " ") + what + ".";
+}
+
+// The line's text for a message, its control characters marked.
+std::string Quoted(const std::string& line) { return "\"" + VisibleText(line, 40) + "\""; }
+
+// Where a line of the settings file stands: before any section line, in [service], in another.
+enum class Section { None, Service, Other };
+
+// The value of a setting's line as Windows' profile reader takes it: blanks and tabs around it
+// dropped, then a pair of double or single quotes around it.
+std::string ValueOfLine(const std::string& afterEquals)
+{
+    std::string value = Trimmed(afterEquals, " \t");
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// True when the line starts with the key of the credential's settings ("password tql##kz" lacks
+// its "="), so that a message does not show it.
+bool StartsWithSecretKey(const std::string& line)
+{
+    const std::string lower = LowerCase(line);
+    for (const SettingRow* row : CredentialSettings())
+        if (lower.rfind(row->key, 0) == 0)
+            return true;
+    return false;
+}
+
+// The default of a setting as the message for an empty value names it: the credential's never.
+std::string DefaultWords(const SettingRow& row)
+{
+    if (IsSecret(row))
+        return std::string();
+    return *row.defaultValue ? std::string(", ") + row.defaultValue : std::string(": the first python.exe on the PATH");
 }
 
 } // namespace
@@ -109,76 +348,128 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
     if (!DecodeText(iniBytes, text, decoding, NulCharacters::Refused))
         return TextProblemSentence(decoding);
     ServiceSettings read = settings;
-    bool inService = false;
+    Section section = Section::None;
+    std::size_t serviceLine = 0;
+    std::vector<std::string> otherSections;
+    std::size_t setOnLine[sizeof kSettingRows / sizeof kSettingRows[0]] = {};
     std::size_t number = 0;
     std::size_t next = 0, begin = 0, end = 0;
     while (NextTextLine(text, next, begin, end)) {
         ++number;
-        const std::string line = Trimmed(text.substr(begin, end - begin), " \t");
-        std::string section;
+        const std::string whole = text.substr(begin, end - begin);
+        if (number == 1 && whole.rfind(kUtf8Mark, 0) == 0)
+            return LineProblem(number, "starts with the byte-order mark (U+FEFF) again, after the file's own: the "
+                                       "mark is written twice, which hides the line's start; save the file again as "
+                                       "UTF-8 (with or without its mark) or as Unicode");
+        if (whole.find(kUtf8Mark) != std::string::npos)
+            return LineProblem(number, "holds a byte-order mark (U+FEFF), an invisible character that no settings "
+                                       "file holds (two files put together?); delete it, or the line, and write it "
+                                       "again");
+        const std::string control = FirstControlCharacter(whole, false);
+        if (!control.empty())
+            return LineProblem(number, "holds " + control + ", which a settings file never holds (some editors "
+                                       "end a file with Ctrl-Z); delete it");
+        const std::string line = Trimmed(whole, " \t");
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
-        if (SectionOfLine(line, section)) {
-            inService = LowerCase(section) == "service";
+        if (line[0] == '[') {
+            const std::size_t close = line.find(']');
+            const std::string name = Trimmed(line.substr(1, close == std::string::npos ? std::string::npos : close - 1),
+                                             " \t");
+            if (close == std::string::npos)
+                return LineProblem(number, ", " + Quoted(line) + ", opens a section without its \"]\": write [" +
+                                               VisibleText(name, 40) + "]");
+            if (!Trimmed(line.substr(close + 1), " \t").empty())
+                return LineProblem(number, ", " + Quoted(line) + ", has text after its section's \"]\": write a "
+                                               "comment on a line of its own, starting with ;");
+            if (LowerCase(name) != "service") {
+                section = Section::Other;
+                otherSections.push_back("[" + name + "]");
+            } else if (serviceLine != 0) {
+                return LineProblem(number, "opens [service] again (line " + std::to_string(serviceLine) +
+                                               " opened it): write each setting once, under the first [service]");
+            } else {
+                section = Section::Service;
+                serviceLine = number;
+            }
             continue;
         }
-        if (!inService)
-            continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return LineProblem(number, "of [service], \"" + VisibleText(line, 40) +
-                                           "\", sets nothing: a line there is a setting (key = value), a comment "
-                                           "(; or #) or empty");
+            return LineProblem(number, (StartsWithSecretKey(line) ? std::string() : ", " + Quoted(line) + ", ") +
+                                           "sets nothing: a line of a settings file is a section "
+                                           "([service]), a setting (key = value), a comment (starting with ; or #) "
+                                           "or empty");
         const std::string key = Trimmed(line.substr(0, equals), " \t");
-        std::string* setting = SettingOfKey(key, read);
-        if (!setting)
-            return LineProblem(number, "sets \"" + VisibleText(key, 40) + "\", which is no setting of [service]; its "
-                                           "settings are " + SettingKeyList());
-        *setting = Trimmed(line.substr(equals + 1), " \t");
+        if (key.empty())
+            return LineProblem(number, "has no key before its \"=\": a setting is written key = value, for example "
+                                       "orbit_service = " + std::string(kSettingRows[0].defaultValue));
+        if (section == Section::None)
+            return LineProblem(number, "sets " + Quoted(key) + " before any section: Quarnis reads its settings "
+                                       "from the lines after a line [service]; write [service] above it");
+        if (section == Section::Other)
+            continue;
+        const SettingRow* row = SettingOfKey(key);
+        if (!row)
+            return LineProblem(number, "sets " + Quoted(key) + ", which is no setting of [service]; its settings are " +
+                                           SettingKeyList());
+        std::size_t& setOn = setOnLine[row - kSettingRows];
+        if (setOn != 0)
+            return LineProblem(number, std::string("sets ") + row->key + " again (line " + std::to_string(setOn) +
+                                           " set it): write each setting once");
+        const std::string value = ValueOfLine(line.substr(equals + 1));
+        if (value.empty())
+            return LineProblem(number, std::string("sets ") + row->key + " to nothing: write its value after the "
+                                       "\"=\", or delete the line (or make it a comment) for its default" +
+                                       DefaultWords(*row));
+        const std::string problem = SettingValueProblem(*row, value);
+        if (!problem.empty())
+            return LineProblem(number, std::string("sets ") + row->key + " to " +
+                                           ValueWords(*row, value, "", "a value that") + " " + problem);
+        read.*row->field = value;
+        setOn = number;
+    }
+    if (serviceLine == 0)
+        return "It has no [service] section, so it sets nothing" +
+            (otherSections.empty() ? std::string(" (it has no section line at all)")
+                                   : " (its sections: " + Listed(otherSections) + ")") +
+            ". Quarnis reads its settings from the lines after a line [service]: the section is named [service].";
+    settings = read;
+    return std::string();
+}
+
+std::string ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings)
+{
+    ServiceSettings read = settings;
+    for (const SettingRow& row : kSettingRows) {
+        const char* value = lookup(row.variable);
+        if (!value || !*value)
+            continue;
+        const std::string problem = SettingValueProblem(row, value);
+        if (!problem.empty())
+            return std::string("The environment variable ") + row.variable + " cannot be used:\r\n\r\n" + row.variable +
+                ValueWords(row, value, " is ", " holds a value that") + " " + problem + ".\r\n\r\nIt stands for the " +
+                row.key + " setting of the settings file; correct it, or remove it to use the file's. Nothing was run.";
+        read.*row.field = value;
     }
     settings = read;
     return std::string();
 }
 
-void ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings)
-{
-    const std::pair<const char*, std::string*> pairs[] = {
-        {kOrbitServiceVariable, &settings.orbitService},
-        {kObservationServiceVariable, &settings.observationService},
-        {kEphemerisServiceVariable, &settings.ephemerisService},
-        {kUserVariable, &settings.user},
-        {kPasswordVariable, &settings.password},
-        {kPythonVariable, &settings.python},
-    };
-    for (const auto& pair : pairs) {
-        const char* value = lookup(pair.first);
-        if (value && *value)
-            *pair.second = value;
-    }
-}
-
 std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const ServiceSettings& settings,
                                                                    ScriptService service)
 {
-    switch (service) {
-    case ScriptService::Orbit:
-        return {{kOrbitServiceVariable, settings.orbitService},
-                {kUserVariable, settings.user},
-                {kPasswordVariable, settings.password}};
-    case ScriptService::Observation:
-        return {{kObservationServiceVariable, settings.observationService}};
-    case ScriptService::Ephemeris:
-        return {{kEphemerisServiceVariable, settings.ephemerisService}};
-    case ScriptService::None:
-        break;
-    }
-    return {};
+    std::vector<std::pair<std::string, std::string>> variables;
+    for (const SettingRow& row : kSettingRows)
+        if (row.receivers & ReceivedBy(service))
+            variables.push_back({row.variable, settings.*row.field});
+    return variables;
 }
 
 bool ServiceSendsCredential(ScriptService service)
 {
-    for (const auto& variable : ScriptEnvironment(ServiceSettings(), service))
-        if (variable.first == kUserVariable)
+    for (const SettingRow* row : CredentialSettings())
+        if (row->receivers & ReceivedBy(service))
             return true;
     return false;
 }

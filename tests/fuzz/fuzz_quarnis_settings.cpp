@@ -1,7 +1,8 @@
-// Quarnis's settings reader: any settings file gives the settings or a refusal naming its line,
-// never a part of it. Settings taken hold no NUL, no line end and no blank at either end, and are
-// UTF-8; a refused file leaves every setting as it was. Read from its bytes and, through the
-// disk-file reader, from a file.
+// Quarnis's settings reader: any settings file gives the settings or a refusal naming its line (or
+// that it has no [service] section), never a part of it. Every setting taken is one its row of
+// kSettingRows accepts (SettingValueProblem: no control character, an address with its scheme and
+// host and no blank), not empty, UTF-8 without a byte-order mark; a refused file leaves every
+// setting as it was. Read from its bytes and, through the disk-file reader, from a file.
 #include <string>
 
 #include "ServiceSettings.h"
@@ -12,18 +13,20 @@ namespace {
 
 bool SameSettings(const ServiceSettings& a, const ServiceSettings& b)
 {
-    return a.orbitService == b.orbitService && a.observationService == b.observationService &&
-        a.ephemerisService == b.ephemerisService && a.user == b.user && a.password == b.password &&
-        a.python == b.python;
+    for (const SettingRow& row : kSettingRows)
+        if (a.*row.field != b.*row.field)
+            return false;
+    return true;
 }
 
-void CheckSetting(const std::string& value)
+void CheckSetting(const SettingRow& row, const std::string& value)
 {
-    FUZZ_CHECK(value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
-    FUZZ_CHECK(value.empty() || (value.front() != ' ' && value.back() != ' '));
+    FUZZ_CHECK(!value.empty());
+    FUZZ_CHECK(SettingValueProblem(row, value).empty());
+    FUZZ_CHECK(value.find("\xEF\xBB\xBF") == std::string::npos);
     std::string text;
     TextProblem problem;
-    FUZZ_CHECK(DecodeText(value, text, problem) && text == value.substr(value.compare(0, 3, "\xEF\xBB\xBF") ? 0 : 3));
+    FUZZ_CHECK(DecodeText(value, text, problem) && text == value);
 }
 
 } // namespace
@@ -35,12 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ServiceSettings settings = defaults;
     const std::string problem = ApplyIniText(bytes, settings);
     if (problem.empty()) {
-        for (const std::string* value : {&settings.orbitService, &settings.observationService,
-                                         &settings.ephemerisService, &settings.user, &settings.password,
-                                         &settings.python})
-            CheckSetting(*value);
+        for (const SettingRow& row : kSettingRows)
+            if (settings.*row.field != defaults.*row.field)
+                CheckSetting(row, settings.*row.field);
     } else {
-        FUZZ_CHECK(problem.rfind("Line ", 0) == 0);
+        FUZZ_CHECK(problem.rfind("Line ", 0) == 0 || problem.rfind("It has no [service] section", 0) == 0);
         FUZZ_CHECK(SameSettings(settings, defaults));
     }
 

@@ -137,12 +137,13 @@ protected:
         const std::string service = serviceAddress.empty() ? "http://127.0.0.1:" + std::to_string(port) : serviceAddress;
         std::vector<std::string> command = {kPython, "script.py"};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        const pid_t pid = Start(command,
-                                {Inherited("PATH"), Inherited("HOME"), "QUARNIS_DEADLINE=50",
-                                 "QUARNIS_ORBIT_SERVICE=" + service, "QUARNIS_OBSERVATION_SERVICE=" + service,
-                                 "QUARNIS_EPHEMERIS_SERVICE=" + service + "/cgi-bin/mpeph2.cgi",
-                                 "QUARNIS_MPC_USER=rvt_qe", "QUARNIS_MPC_PASSWORD=tql##kz"},
-                                work);
+        std::vector<std::string> environment = {
+            Inherited("PATH"), Inherited("HOME"), "QUARNIS_ORBIT_SERVICE=" + service,
+            "QUARNIS_OBSERVATION_SERVICE=" + service, "QUARNIS_EPHEMERIS_SERVICE=" + service + "/cgi-bin/mpeph2.cgi",
+            "QUARNIS_MPC_USER=rvt_qe", "QUARNIS_MPC_PASSWORD=tql##kz"};
+        if (!deadline.empty())
+            environment.push_back("QUARNIS_DEADLINE=" + deadline);
+        const pid_t pid = Start(command, environment, work);
         int status = -1;
         if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
             return -1;
@@ -163,6 +164,7 @@ protected:
 
     std::string errors;
     std::string serviceAddress; // every service's address when not the stand-in's
+    std::string deadline = ScriptDeadlineText(kQueryDeadlineMilliseconds); // QUARNIS_DEADLINE, none when ""
 };
 
 std::string ScriptRuns::folder;
@@ -354,6 +356,26 @@ TEST_F(ScriptRuns, AHostThatCannotBeReachedIsToldAsUnreachable)
         EXPECT_EQ(Run(MinorPlanetEphemerisScript(), "ok", files), kScriptUnreachable) << errors;
     }
     serviceAddress.clear();
+}
+
+// A script's deadline is the one Quarnis hands it: it ends itself there, with its status, while the
+// service is silent; without one it runs not at all (it had 55 s of its own, whatever Quarnis's).
+TEST_F(ScriptRuns, AScriptEndsAtTheDeadlineQuarnisHandsItAndHasNoOtherOne)
+{
+    const std::map<std::string, std::string> files = {
+        {"obsName.dat", "433"}, {"EphNumber.dat", "433"}, {"EphDate.dat", "2025-1-5"}};
+    TakeLog();
+    deadline = ScriptDeadlineText(2000);
+    EXPECT_EQ(Run(ObservationScript(), "silent", files), kScriptTimedOut) << errors;
+    EXPECT_EQ(TakeLog().size(), 1u);
+    deadline.clear();
+    for (const std::string& script : {MinorPlanetOrbitScript(), ObservationScript(), MinorPlanetEphemerisScript()}) {
+        EXPECT_NE(Run(script, "ok", files), 0);
+        EXPECT_NE(errors.find("QUARNIS_DEADLINE"), std::string::npos) << errors;
+    }
+    EXPECT_TRUE(TakeLog().empty());
+    deadline = ScriptDeadlineText(kQueryDeadlineMilliseconds);
+    WriteWhole(folder + "/mode", "ok");
 }
 
 // A damaged deflate answer (the zlib format, or a raw deflate stream without its header) has its

@@ -12,11 +12,9 @@
 namespace {
 
 // The words of the three kinds of query, as the table of kinds gives them.
-const QueryWords kOrbitWords = {"orbital elements", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"};
-const QueryWords kObservationWords = {"observations", "observation service", "observation_service",
-                                      "QUARNIS_OBSERVATION_SERVICE"};
-const QueryWords kEphemerisWords = {"ephemeris", "ephemeris service", "ephemeris_service",
-                                    "QUARNIS_EPHEMERIS_SERVICE"};
+const QueryWords kOrbitWords = {"orbital elements", "orbit search"};
+const QueryWords kObservationWords = {"observations", "observation service"};
+const QueryWords kEphemerisWords = {"ephemeris", "ephemeris service"};
 
 std::map<std::string, std::string> g_environment;
 
@@ -85,7 +83,7 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
     };
     std::set<std::string> messages;
     for (const Case& c : cases) {
-        const std::string message = ScriptFailureMessage(c.status, kOrbitWords, true, "433");
+        const std::string message = ScriptFailureMessage(c.status, kOrbitWords, ScriptService::Orbit, "433");
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find(DefaultServiceSettings().password), std::string::npos);
         messages.insert(message);
@@ -101,37 +99,37 @@ TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
 {
     struct Case {
         QueryWords words;
-        bool credential;
+        ScriptService service;
         const char* query;   // what the message says failed
         const char* setting; // the address setting it points to
     } cases[] = {
-        {kOrbitWords, true, "The query for the orbital elements of 1P Halley failed", "orbit_service setting"},
-        {kObservationWords, false, "The query for the observations of 1P Halley failed", "observation_service setting"},
-        {kEphemerisWords, false, "The query for the ephemeris of 1P Halley failed", "ephemeris_service setting"},
+        {kOrbitWords, ScriptService::Orbit, "The query for the orbital elements of 1P Halley failed", "orbit_service setting"},
+        {kObservationWords, ScriptService::Observation, "The query for the observations of 1P Halley failed", "observation_service setting"},
+        {kEphemerisWords, ScriptService::Ephemeris, "The query for the ephemeris of 1P Halley failed", "ephemeris_service setting"},
         // A kind of its own on the orbit search says its own words, never another kind's.
-        {{"orbit's uncertainty", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"}, true,
+        {{"orbit's uncertainty", "orbit search"}, ScriptService::Orbit,
          "The query for the orbit's uncertainty of 1P Halley failed", "orbit_service setting"},
     };
     for (const Case& c : cases) {
         for (int status : {kScriptUnreachable, kScriptRefused, kScriptServerError, kScriptBadRequest, kScriptNoData,
                            kScriptTimedOut, kScriptCut, kScriptAnnouncedTooLarge, kScriptAnswerTooLarge,
                            kScriptUnpackedTooLarge, kScriptRedirected}) {
-            const std::string message = ScriptFailureMessage(status, c.words, c.credential, "1P Halley");
+            const std::string message = ScriptFailureMessage(status, c.words, c.service, "1P Halley");
             EXPECT_EQ(message.rfind(c.query, 0), 0u) << message;
             // Only the orbit searches send a credential: no other message speaks of a password.
             EXPECT_EQ(message.find("password") != std::string::npos,
-                      c.credential && status == kScriptRefused)
+                      c.service == ScriptService::Orbit && status == kScriptRefused)
                 << message;
         }
         for (int status : {kScriptUnreachable, kScriptBadRequest, kScriptRedirected})
-            EXPECT_NE(ScriptFailureMessage(status, c.words, c.credential, "1P").find(c.setting), std::string::npos);
+            EXPECT_NE(ScriptFailureMessage(status, c.words, c.service, "1P").find(c.setting), std::string::npos);
     }
     // Only the orbit search is handed the credential.
     EXPECT_TRUE(ServiceSendsCredential(ScriptService::Orbit));
     EXPECT_FALSE(ServiceSendsCredential(ScriptService::Observation));
     EXPECT_FALSE(ServiceSendsCredential(ScriptService::Ephemeris));
     EXPECT_FALSE(ServiceSendsCredential(ScriptService::None));
-    EXPECT_NE(ScriptFailureMessage(kScriptRefused, kObservationWords, false, "433").find("This query sends no credential"),
+    EXPECT_NE(ScriptFailureMessage(kScriptRefused, kObservationWords, ScriptService::Observation, "433").find("This query sends no credential"),
               std::string::npos);
 }
 
@@ -143,7 +141,11 @@ TEST(QueryScripts, EveryScriptEndsItselfAtItsDeadlineAndTellsACutConnection)
         const std::size_t watchdog = script.find("watchdog.start()");
         ASSERT_NE(watchdog, std::string::npos);
         EXPECT_LT(watchdog, script.find("from astroquery.mpc import MPC"));
-        EXPECT_NE(script.find("os.environ.get(\"QUARNIS_DEADLINE\""), std::string::npos);
+        // Its deadline is Quarnis's alone: no seconds of its own (55 s, and 60 s for each wait, were).
+        EXPECT_NE(script.find("deadline = float(os.environ[\"QUARNIS_DEADLINE\"])"), std::string::npos);
+        EXPECT_EQ(script.find("QUARNIS_DEADLINE\", "), std::string::npos);
+        EXPECT_NE(script.find("threading.Timer(deadline, give_up)"), std::string::npos);
+        EXPECT_EQ(script.find("timeout=60"), std::string::npos);
         EXPECT_NE(script.find("os._exit(9)"), std::string::npos);
         EXPECT_NE(script.find("leave(10, "), std::string::npos);
     }
@@ -179,6 +181,27 @@ TEST(ServiceSettings, TheScriptsDeadlineComesBeforeQuarnissOwn)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScriptDeadlineText(c.quarnis), c.script) << c.quarnis;
+}
+
+// How long a query may run is said in plain words, and every message that says it words the one
+// deadline (kQueryDeadlineMilliseconds).
+TEST(ServiceSettings, TheDeadlineIsSaidInWordsFromItsOneValue)
+{
+    const struct {
+        unsigned milliseconds;
+        const char* words;
+    } cases[] = {
+        {60000, "a minute"}, {120000, "2 minutes"}, {90000, "90 seconds"}, {30000, "30 seconds"},
+        {1000, "a second"},  {1999, "a second"},    {0, "a second"},       {2500, "2 seconds"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DurationWords(c.milliseconds), c.words) << c.milliseconds;
+    const std::string deadline = DurationWords(kQueryDeadlineMilliseconds);
+    EXPECT_NE(ScriptFailureMessage(kScriptTimedOut, kOrbitWords, ScriptService::Orbit, "").find("within " + deadline + "."),
+              std::string::npos);
+    EXPECT_NE(QueryRunningText(&kOrbitWords, "", 1).find("Quarnis ends it after " + deadline + "."), std::string::npos);
+    EXPECT_NE(QueryRunningText(nullptr, "", 1).find("Quarnis ends it after " + deadline + "."), std::string::npos);
+    EXPECT_EQ(UserScriptTimedOutMessage().rfind("The script did not end within " + deadline + ".", 0), 0u);
 }
 
 TEST(ServiceSettings, AnEphemerisAddressWithoutItsPathIsNamed)
@@ -253,7 +276,7 @@ TEST(ServiceSettings, DefaultsThenIniThenEnvironment)
     EXPECT_EQ(settings.password, "s3cret");
 
     g_environment = {{"QUARNIS_ORBIT_SERVICE", "http://127.0.0.1:6000"}, {"QUARNIS_MPC_USER", ""}};
-    ApplyEnvironment(LookUp, settings);
+    EXPECT_EQ(ApplyEnvironment(LookUp, settings), "");
     EXPECT_EQ(settings.orbitService, "http://127.0.0.1:6000");
     EXPECT_EQ(settings.user, "rvt_qe"); // an empty variable changes nothing
 
@@ -261,8 +284,94 @@ TEST(ServiceSettings, DefaultsThenIniThenEnvironment)
     EXPECT_EQ(ApplyIniText("[service]\r\npython = C:\\Python312\\python.exe\r\n", settings), "");
     EXPECT_EQ(settings.python, "C:\\Python312\\python.exe");
     g_environment = {{"QUARNIS_PYTHON", "D:\\py\\python.exe"}};
-    ApplyEnvironment(LookUp, settings);
+    EXPECT_EQ(ApplyEnvironment(LookUp, settings), "");
     EXPECT_EQ(settings.python, "D:\\py\\python.exe");
+}
+
+// One row for each setting: every member of ServiceSettings has one (kSettingRows' static_assert),
+// none is named twice, and each variable is one that no script inherits from Quarnis's own
+// environment (ChildEnvironment drops QUARNIS_ variables), so a script has a setting only from its
+// row. Adding a key without its member and row could not compile; before, a key added to the list
+// of keys alone made the reader write past its array of members.
+TEST(ServiceSettings, EachSettingIsOneRowOfTheTable)
+{
+    std::set<std::string> keys, variables;
+    std::set<const std::string*> fields; // the member each row fills, in one value
+    const ServiceSettings settings;
+    for (const SettingRow& row : kSettingRows) {
+        keys.insert(row.key);
+        variables.insert(row.variable);
+        fields.insert(&(settings.*row.field));
+        EXPECT_EQ(std::string(row.variable).rfind("QUARNIS_", 0), 0u) << row.variable;
+        EXPECT_EQ(&SettingRowOf(row.field), &row) << row.key;
+        // Each row's default is a value of its own kind (python's empty one: the PATH's python.exe).
+        if (*row.defaultValue)
+            EXPECT_EQ(SettingValueProblem(row, row.defaultValue), "") << row.key;
+    }
+    const std::size_t rows = sizeof kSettingRows / sizeof kSettingRows[0];
+    EXPECT_EQ(keys.size(), rows);
+    EXPECT_EQ(variables.size(), rows);
+    EXPECT_EQ(fields.size(), rows);
+    // Each key of the file fills its own member.
+    for (const SettingRow& row : kSettingRows) {
+        ServiceSettings read = DefaultServiceSettings();
+        const std::string value = row.kind == SettingKind::ProgramPath ? "C:\\p\\python.exe" : "http://h/x";
+        EXPECT_EQ(ApplyIniText(std::string("[service]\n") + row.key + " = " + value + "\n", read), "") << row.key;
+        EXPECT_EQ(read.*row.field, value) << row.key;
+    }
+    EXPECT_EQ(SettingWords(CredentialSettings()), "the user and password settings (quarnis.ini or QUARNIS_MPC_USER "
+                                                   "and QUARNIS_MPC_PASSWORD)");
+    EXPECT_EQ(SettingWords({AddressSettingOf(ScriptService::Ephemeris)}),
+              "the ephemeris_service setting (quarnis.ini or QUARNIS_EPHEMERIS_SERVICE)");
+    EXPECT_EQ(AddressSettingOf(ScriptService::None), nullptr);
+}
+
+// A variable gets the checks a line of the file gets; one that fails is named with why, and no
+// variable is taken. A credential's value is never shown.
+TEST(ServiceSettings, AVariableIsCheckedAsTheFileIsAndNamedWhenRefused)
+{
+    const struct {
+        const char* variable;
+        std::string value;
+        const char* why;
+    } refused[] = {
+        {"QUARNIS_ORBIT_SERVICE", "minorplanetcenter.net",
+         "QUARNIS_ORBIT_SERVICE is \"minorplanetcenter.net\", which does not start with http:// or https://"},
+        {"QUARNIS_OBSERVATION_SERVICE", "https://", "which names no host after its https://"},
+        {"QUARNIS_OBSERVATION_SERVICE", "http://127.0.0.1:86420", "has the port \"86420\": a port is a number from 1 to 65535"},
+        {"QUARNIS_ORBIT_SERVICE", " http://127.0.0.1:8", "which holds a blank: an address holds none"},
+        {"QUARNIS_EPHEMERIS_SERVICE", "https://cgi.minorplanetcenter.net", "which has no path: it is the full address"},
+        {"QUARNIS_EPHEMERIS_SERVICE", "http://h/\x1A", "which holds the control character Ctrl-Z (U+001A)"},
+        {"QUARNIS_MPC_PASSWORD", "s3cret\t", "QUARNIS_MPC_PASSWORD holds a value that holds a tab (U+0009)"},
+        {"QUARNIS_MPC_USER", "m4tt\x1B", "QUARNIS_MPC_USER holds a value that holds the control character U+001B"},
+        {"QUARNIS_PYTHON", "python.exe", "QUARNIS_PYTHON is \"python.exe\", which is not a full path"},
+    };
+    for (const auto& c : refused) {
+        // The variable refused first (a map keeps the first of two), beside an orbit service it does not let in.
+        g_environment = {{c.variable, c.value}, {"QUARNIS_ORBIT_SERVICE", "http://127.0.0.1:6000"}};
+        ServiceSettings settings = DefaultServiceSettings();
+        const std::string message = ApplyEnvironment(LookUp, settings);
+        EXPECT_EQ(message.rfind(std::string("The environment variable ") + c.variable + " cannot be used:\r\n\r\n", 0),
+                  0u) << message;
+        EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        EXPECT_NE(message.find("Nothing was run."), std::string::npos) << message;
+        if (std::string(c.variable).find("_MPC_") != std::string::npos)
+            EXPECT_EQ(message.find(c.value.substr(0, 4)), std::string::npos) << message;
+        EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
+                  ScriptEnvironment(DefaultServiceSettings(), ScriptService::Orbit)) << c.variable;
+        EXPECT_EQ(settings.python, "") << c.variable;
+    }
+    // Taken as they are: what each reaches a script's environment with.
+    g_environment = {{"QUARNIS_ORBIT_SERVICE", "HTTPS://[::1]:8642/base"}, {"QUARNIS_MPC_USER", " me "},
+                     {"QUARNIS_MPC_PASSWORD", "\"p;w #1\""}, {"QUARNIS_PYTHON", "\\\\server\\py\\python.exe"}};
+    ServiceSettings settings = DefaultServiceSettings();
+    EXPECT_EQ(ApplyEnvironment(LookUp, settings), "");
+    using Variables = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
+              (Variables{{"QUARNIS_ORBIT_SERVICE", "HTTPS://[::1]:8642/base"},
+                         {"QUARNIS_MPC_USER", " me "},
+                         {"QUARNIS_MPC_PASSWORD", "\"p;w #1\""}}));
+    EXPECT_EQ(settings.python, "\\\\server\\py\\python.exe");
 }
 
 TEST(ServiceSettings, EachScriptReceivesOnlyTheSettingsItUses)

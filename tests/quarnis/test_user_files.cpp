@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -85,13 +87,33 @@ std::string SettingsText(const std::string& end)
 
 } // namespace
 
+namespace {
+
+// What the settings reach a script with: each service's variables and the python setting.
+std::vector<std::pair<std::string, std::string>> ScriptsReceive(const ServiceSettings& settings)
+{
+    std::vector<std::pair<std::string, std::string>> received;
+    for (ScriptService service : {ScriptService::Orbit, ScriptService::Observation, ScriptService::Ephemeris}) {
+        const auto variables = ScriptEnvironment(settings, service);
+        received.insert(received.end(), variables.begin(), variables.end());
+    }
+    received.push_back({"python", settings.python});
+    return received;
+}
+
+} // namespace
+
 // Every form a Windows editor saves a settings file in is read alike: UTF-8 with or without its
 // mark, UTF-16 with its mark in either byte order, CR LF, LF or a bare CR (old Macintosh editors),
-// mixed too; sections and keys in any case, as Windows' profile reader takes them.
+// mixed too; sections and keys in any case, as Windows' profile reader takes them, and values in
+// quotes, which that reader drops (before, the quotes went to the script: "could not be reached").
+// Each form's values reach the orbit script's environment as the file sets them, the others
+// keeping their defaults.
 TEST(SettingsFile, IsReadInEveryFormAnEditorSaves)
 {
     const std::u16string utf16 = u"[service]\r\n; the tests' own service\r\norbit_service = http://127.0.0.1:8\r\n"
                                  u"user = t\u00E9ster\r\n";
+    const std::string head = "[service]\r\n";
     const struct {
         const char* form;
         std::string bytes;
@@ -107,26 +129,70 @@ TEST(SettingsFile, IsReadInEveryFormAnEditorSaves)
                                    "user = t\xC3\xA9ster"},
         {"sections and keys in other cases", "[other]\r\nfoo = 1\r\n[ Service ]\r\nOrbit_Service = http://127.0.0.1:8"
                                              "\r\nUSER=t\xC3\xA9ster\r\n"},
+        {"values in double quotes", head + "orbit_service = \"http://127.0.0.1:8\"\r\nuser = \"t\xC3\xA9ster\"\r\n"},
+        {"values in single quotes", head + "orbit_service='http://127.0.0.1:8'\r\nuser\t=\t't\xC3\xA9ster'\r\n"},
+        {"tabs around keys and values", head + "\torbit_service\t=\thttp://127.0.0.1:8\t\r\n\tuser =\tt\xC3\xA9ster\r\n"},
+        {"other sections around it, with the same keys",
+         "[before]\r\nuser = someone\r\n" + head + "orbit_service = http://127.0.0.1:8\r\nuser = t\xC3\xA9ster\r\n"
+         "[after]\r\nuser = someone else\r\norbit_service = http://elsewhere\r\n"},
+        {"a last line without its end, a comment last", head + "user = t\xC3\xA9ster\r\n# the end\r\n"
+                                                              "orbit_service = http://127.0.0.1:8"},
     };
+    using Variables = std::vector<std::pair<std::string, std::string>>;
     for (const auto& form : forms) {
         const ScratchFile ini("user_files_form.ini", form.bytes);
         ServiceSettings settings = DefaultServiceSettings();
         EXPECT_EQ(ApplySettingsFile(ini.path, SettingsFileOrigin::Named, settings), "") << form.form;
-        EXPECT_EQ(settings.orbitService, "http://127.0.0.1:8") << form.form;
-        EXPECT_EQ(settings.user, "t\xC3\xA9ster") << form.form;
-        EXPECT_EQ(settings.password, DefaultServiceSettings().password) << form.form;
+        EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
+                  (Variables{{"QUARNIS_ORBIT_SERVICE", "http://127.0.0.1:8"},
+                             {"QUARNIS_MPC_USER", "t\xC3\xA9ster"},
+                             {"QUARNIS_MPC_PASSWORD", DefaultServiceSettings().password}}))
+            << form.form;
+        EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Observation),
+                  ScriptEnvironment(DefaultServiceSettings(), ScriptService::Observation))
+            << form.form;
     }
 }
 
+// Values as Windows' profile reader takes them, each as the script's environment receives it: a
+// ";" or "#" after a value is part of it (a password may hold them: the default's "##"); quotes
+// only as a pair around the whole value; blanks inside a value that is no address kept; every
+// setting of the table.
+TEST(SettingsFile, EachValueReachesItsScriptAsWritten)
+{
+    const ScratchFile ini("user_files_values.ini",
+                          "; every setting\r\n[service]\r\n"
+                          "orbit_service = HTTPS://[::1]:8642/base/\r\n"
+                          "observation_service = http://user@127.0.0.1:1\r\n"
+                          "ephemeris_service = 'http://127.0.0.1:8642/cgi-bin/mpeph2.cgi'\r\n"
+                          "user = \"rvt qe\" ; mine\r\n"
+                          "password = \" p;w ##1 \"\r\n"
+                          "python = C:\\Program Files\\Python312\\python.exe\r\n");
+    ServiceSettings settings = DefaultServiceSettings();
+    ASSERT_EQ(ApplySettingsFile(ini.path, SettingsFileOrigin::Default, settings), "");
+    EXPECT_EQ(ScriptsReceive(settings),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"QUARNIS_ORBIT_SERVICE", "HTTPS://[::1]:8642/base/"},
+                  {"QUARNIS_MPC_USER", "\"rvt qe\" ; mine"},
+                  {"QUARNIS_MPC_PASSWORD", " p;w ##1 "},
+                  {"QUARNIS_OBSERVATION_SERVICE", "http://user@127.0.0.1:1"},
+                  {"QUARNIS_EPHEMERIS_SERVICE", "http://127.0.0.1:8642/cgi-bin/mpeph2.cgi"},
+                  {"python", "C:\\Program Files\\Python312\\python.exe"},
+              }));
+}
+
 // Anything else is refused whole with a message naming the file, the line and what is wrong, and
-// no setting of it is taken (a query then runs not at all, rather than with the defaults).
+// no setting of it is taken (a query then runs not at all, rather than with the defaults). Each
+// case from "a section line without its ]" on was read before without a word: it set nothing,
+// or something other than it says.
 TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
 {
     const std::string head = "[service]\r\norbit_service = http://127.0.0.1:8\r\n";
+    const std::string noService = "It has no [service] section, so it sets nothing (";
     const struct {
         const char* form;
         std::string bytes;
-        const char* why;
+        std::string why;
     } refused[] = {
         {"Windows-1252", head + "user = t\xE9ster\r\n", "Line 3 holds bytes that are not UTF-8 (E9 73 74, from byte 55"},
         {"a NUL in a value", head + std::string("user = te\0ster\r\n", 17), "Line 3 holds a NUL character (byte 56"},
@@ -136,18 +202,92 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         {"a key [service] does not have", head + "\r\nusr = tester\r\n",
          "Line 4 sets \"usr\", which is no setting of [service]; its settings are orbit_service, observation_service, "
          "ephemeris_service, user, password and python."},
-        {"a line that sets nothing", head + "; the user\r\nuser tester\r", "Line 4 of [service], \"user tester\", sets nothing"},
-        {"a bad line after bare CRs", "[service]\rorbit_service = x\r\rpasword = y\r", "Line 4 sets \"pasword\""},
+        {"a line that sets nothing", head + "; the service\r\nobservation_service http://h\r",
+         "Line 4, \"observation_service http://h\", sets nothing: a line of a settings file is a section ([service]), "
+         "a setting (key = value), a comment (starting with ; or #) or empty."},
+        // A credential's line is not shown.
+        {"a user without its =", head + "; the user\r\nuser tester\r", "Line 4 sets nothing: a line of"},
+        {"a password without its =", head + "Password s3cret\r\n",
+         "Line 3 sets nothing: a line of a settings file is a section"},
+        {"a bad line after bare CRs", "[service]\rorbit_service = http://x\r\rpasword = y\r", "Line 4 sets \"pasword\""},
+        // Set nothing:
+        {"a section line without its ]", "[service\r\norbit_service = http://127.0.0.1:8\r\n",
+         "Line 1, \"[service\", opens a section without its \"]\": write [service]."},
+        {"a misspelt section", "[services]\r\norbit_service = http://127.0.0.1:8\r\n",
+         noService + "its sections: [services]). Quarnis reads its settings from the lines after a line [service]: "
+                     "the section is named [service]."},
+        {"the settings before any section", "orbit_service = http://127.0.0.1:8\r\n[service]\r\n",
+         "Line 1 sets \"orbit_service\" before any section: Quarnis reads its settings from the lines after a line "
+         "[service]; write [service] above it."},
+        {"an empty file", "", noService + "it has no section line at all)."},
+        {"comments alone", "; orbit_service = http://127.0.0.1:8\r\n", noService + "it has no section line at all)."},
+        {"the byte-order mark twice", "\xEF\xBB\xBF\xEF\xBB\xBF" + head,
+         "Line 1 starts with the byte-order mark (U+FEFF) again, after the file's own"},
+        {"UTF-16 with its mark twice", Utf16WithMark(u"\uFEFF[service]\r\nuser = x\r\n", false),
+         "Line 1 starts with the byte-order mark (U+FEFF) again"},
+        {"a byte-order mark within the text", head + "\xEF\xBB\xBF[other]\r\n",
+         "Line 3 holds a byte-order mark (U+FEFF), an invisible character"},
+        {"[service] twice", head + "[other]\r\n[service]\r\nuser = x\r\n",
+         "Line 4 opens [service] again (line 1 opened it): write each setting once, under the first [service]."},
+        {"text after a section's ]", "[service] main\r\norbit_service = http://127.0.0.1:8\r\n",
+         "Line 1, \"[service] main\", has text after its section's \"]\""},
+        {"a line of another section that is none", "[notes]\r\nmy own server\r\n" + head,
+         "Line 2, \"my own server\", sets nothing"},
+        // Set something other than it says:
+        {"a key twice", head + "user = a\r\nOrbit_Service = http://127.0.0.1:9\r\n",
+         "Line 4 sets orbit_service again (line 2 set it): write each setting once."},
+        {"a key without its name", head + " = x\r\n", "Line 3 has no key before its \"=\""},
+        {"an empty value", head + "user =\r\n",
+         "Line 3 sets user to nothing: write its value after the \"=\", or delete the line (or make it a comment) "
+         "for its default."},
+        {"an empty observation_service", head + "observation_service=\r\n",
+         "Line 3 sets observation_service to nothing: write its value after the \"=\", or delete the line (or make "
+         "it a comment) for its default, https://data.minorplanetcenter.net."},
+        {"an empty python", head + "python = \r\n", "Line 3 sets python to nothing: write its value after the \"=\", "
+                                                    "or delete the line (or make it a comment) for its default: the "
+                                                    "first python.exe on the PATH."},
+        {"empty quotes", head + "user = \"\"\r\n", "Line 3 sets user to nothing"},
+        {"a Ctrl-Z after the last value", head + "password = s3cret\x1A",
+         "Line 3 holds the control character Ctrl-Z (U+001A), which a settings file never holds"},
+        {"a Ctrl-Z line at the end", head + "\x1A", "Line 3 holds the control character Ctrl-Z (U+001A)"},
+        {"a C1 control character", head + "user = a\xC2\x85z\r\n", "Line 3 holds the control character U+0085"},
+        {"a tab inside a value", head + "password = s3\tcret\r\n",
+         "Line 3 sets password to a value that holds a tab (U+0009): no setting holds a control character."},
+        {"a comment after an address", "[service]\r\norbit_service = http://127.0.0.1:8 ; my server\r\n",
+         "Line 2 sets orbit_service to \"http://127.0.0.1:8 ; my server\", which holds a blank: an address holds "
+         "none. A comment after a value is part of the value: write it on a line of its own, starting with ;."},
+        {"a no-break space in an address", "[service]\r\nobservation_service = http://127.0.0.1:8\xC2\xA0\r\n",
+         "Line 2 sets observation_service to \"http://127.0.0.1:8\xC2\xA0\", which holds a no-break space (U+00A0): "
+         "an address holds none."},
+        {"an address without its scheme", "[service]\r\norbit_service = 127.0.0.1:8\r\n",
+         "Line 2 sets orbit_service to \"127.0.0.1:8\", which does not start with http:// or https://: write it as "
+         "https://minorplanetcenter.net is written."},
+        {"an address without its host", "[service]\r\norbit_service = http:///x\r\n", "Line 2 sets orbit_service to \"http:///x\", which names no host after its http://: write it as "
+         "https://minorplanetcenter.net is written."},
+        {"an address with a port that is none", "[service]\r\norbit_service = http://127.0.0.1:0\r\n",
+         "Line 2 sets orbit_service to \"http://127.0.0.1:0\", which has the port \"0\": a port is a number from 1 "
+         "to 65535."},
+        {"an ephemeris address without its path", "[service]\r\nephemeris_service = https://cgi.minorplanetcenter.net/\r\n",
+         "Line 2 sets ephemeris_service to \"https://cgi.minorplanetcenter.net/\", which has no path: it is the full "
+         "address of the ephemeris service, path included, for example "
+         "https://cgi.minorplanetcenter.net/cgi-bin/mpeph2.cgi."},
+        {"a python that is not a full path", "[service]\r\npython = python.exe\r\n",
+         "Line 2 sets python to \"python.exe\", which is not a full path: name the python.exe to run by its full "
+         "path, for example C:\\Python312\\python.exe."},
     };
+    const ServiceSettings defaults = DefaultServiceSettings();
     for (const auto& c : refused) {
         const ScratchFile ini("user_files_refused.ini", c.bytes);
-        ServiceSettings settings = DefaultServiceSettings();
+        ServiceSettings settings = defaults;
         const std::string message = ApplySettingsFile(ini.path, SettingsFileOrigin::Default, settings);
         EXPECT_TRUE(Holds(message, "The settings file cannot be used:\r\n" + ini.path + "\r\n\r\n" + c.why)) << c.form << ": "
                                                                                                            << message;
         EXPECT_TRUE(Holds(message, "Nothing was run.")) << c.form;
-        EXPECT_EQ(settings.orbitService, DefaultServiceSettings().orbitService) << c.form;
-        EXPECT_EQ(settings.user, DefaultServiceSettings().user) << c.form;
+        // No script receives anything of it; the credential's values are never shown.
+        EXPECT_EQ(ScriptsReceive(settings), ScriptsReceive(defaults)) << c.form;
+        EXPECT_FALSE(Holds(message, "s3")) << c.form;
+        EXPECT_FALSE(Holds(message, defaults.user)) << c.form;
+        EXPECT_FALSE(Holds(message, defaults.password)) << c.form;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "PythonSearch.h"
 #include "Saving.h"
 #include "ScriptRunner.h"
+#include "PythonCommand.h"
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
@@ -1030,6 +1031,8 @@ TEST_F(QuarnisProcess, TheHeadingAndTheProposedNameAreThoseOfTheObjectFound)
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// A variable is checked as the settings file's lines are: the ephemeris address without its path
+// is named, with the variable, before anything runs.
 TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns)
 {
     VariableKept address("QUARNIS_EPHEMERIS_SERVICE");
@@ -1038,7 +1041,10 @@ TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns
     Get(true, "1P Halley", "Get Ephemeris");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("\"" + bare + "\" has no path"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].caption, "Settings");
+    EXPECT_EQ(boxes[0].text.rfind("The environment variable QUARNIS_EPHEMERIS_SERVICE cannot be used:", 0), 0u)
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("\"" + bare + "\", which has no path"), std::string::npos) << boxes[0].text;
     EXPECT_TRUE(TakeStandInLog().empty());
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor));
 }
@@ -1056,6 +1062,25 @@ TEST_F(QuarnisProcess, SavesStartInDocumentsAndTheHelpNamesTheSettingsFile)
     EXPECT_EQ(ItemText(QuarnisWindows().hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH), SettingsFilePath());
     EXPECT_EQ(SettingsFilePath(), EnvironmentValue("QUARNIS_INI"));
     ClickButton(QuarnisWindows().hRequirements, "OK");
+}
+
+// The default settings file is in the user's application data whatever APPDATA holds: not set, or
+// not a full path, it was "\\Quarnis\\quarnis.ini" at the root of the current drive (a file that
+// anyone may write, and the user's own file left out without a word).
+TEST_F(QuarnisProcess, TheDefaultSettingsFileIsInTheUsersApplicationDataWhateverAppdataHolds)
+{
+    VariableKept settingsFile("QUARNIS_INI");
+    VariableKept applicationData("APPDATA");
+    const std::string own = EnvironmentValue("APPDATA");
+    _putenv("QUARNIS_INI=");
+    EXPECT_EQ(SettingsFilePath(), own + "\\Quarnis\\quarnis.ini");
+    for (const char* appdata : {"APPDATA=", "APPDATA=data", "APPDATA=\\data"}) {
+        SCOPED_TRACE(appdata);
+        _putenv(appdata);
+        const std::string path = SettingsFilePath();
+        EXPECT_TRUE(IsFullWindowsPath(path)) << path;
+        EXPECT_EQ(path.size() > 20 ? path.substr(path.size() - 20) : path, "\\Quarnis\\quarnis.ini");
+    }
 }
 
 TEST_F(QuarnisProcess, TheScriptEchoKeepsOnlyItsLastPart)
@@ -1131,10 +1156,13 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
     for (char c : "[service]\r\norbit_service = " + base + "\r\n")
         unicode += std::string{c, '\0'};
     const std::string marked = "\xEF\xBB\xBF[service]\rorbit_service = " + base + "\r";
+    // Quotes around a value are dropped, as Windows' profile reader drops them (they reached the
+    // script, and the query failed as "could not be reached").
+    const std::string quoted = "[service]\r\norbit_service = \"" + base + "\"\r\n";
     _putenv(("QUARNIS_INI=" + path).c_str());
     TakeBoxes();
     TakeStandInLog();
-    for (const std::string& form : {unicode, marked}) {
+    for (const std::string& form : {unicode, marked, quoted}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << form;
         Get(false, "1 Ceres", "Get Orbital Elements");
         EXPECT_TRUE(TakeBoxes().empty());
@@ -1150,6 +1178,14 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
         {path, "[service]\r\norbit_service = " + base + "\r\nuser = M\xFCller\r\n",
          "Line 3 holds bytes that are not UTF-8 (FC 6C 6C, from byte "},
         {WorkDirectory() + "\\no-such-settings.ini", "", "It could not be opened ("},
+        // Files that set nothing, or other than they seem to, which were read without a word and
+        // sent the query to the public service with the built-in credential.
+        {path, "[service\r\norbit_service = " + base + "\r\n",
+         "Line 1, \"[service\", opens a section without its \"]\": write [service]."},
+        {path, "\xEF\xBB\xBF\xEF\xBB\xBF[service]\r\norbit_service = " + base + "\r\n",
+         "Line 1 starts with the byte-order mark (U+FEFF) again"},
+        {path, "[service]\r\norbit_service = " + base + " ; the stand-in\r\n",
+         "Line 2 sets orbit_service to \""},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.named);

@@ -197,11 +197,11 @@ void EmptyObservations(const Query&) { EmptyList(QuarnisWindows().hObsEditor, ID
 void EmptyEphemeris(const Query&) { EmptyList(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT); }
 
 // Each kind of query: what it asks, the service its script calls, the words that name it in its
-// messages (what it asks for, the service's name, its address setting), the script (its name in the
-// work folder and its text), how it is called, what stops it before anything runs, the answer
-// files it leaves, the result window it empties when it starts, its reader (off the window's
-// thread, touching no window) and its result window. RunQuery runs every kind alike and ends
-// every run.
+// messages (what it asks for, the service's name; its address setting is the service's row of
+// kSettingRows), the script (its name in the work folder and its text), how it is called, what
+// stops it before anything runs, the answer files it leaves, the result window it empties when it
+// starts, its reader (off the window's thread, touching no window) and its result window.
+// RunQuery runs every kind alike and ends every run.
 struct QueryKind {
     QueryAsked asked;
     ScriptService service;
@@ -218,21 +218,21 @@ struct QueryKind {
 
 const QueryKind kQueryKinds[] = {
     {QueryAsked::Elements, ScriptService::Orbit,
-     {"orbital elements", "orbit search", "orbit_service", "QUARNIS_ORBIT_SERVICE"}, "mpc-fetch.py", OrbitScriptOf, OrbitCall, nullptr,
+     {"orbital elements", "orbit search"}, "mpc-fetch.py", OrbitScriptOf, OrbitCall, nullptr,
      {"MPC_data.txt"}, EmptyElements,
      [](const Query& query, const ScriptCall&, QueryAnswer& answer, const volatile long*) {
          answer.elements = ReadElementsAnswerFile(query.kind);
      },
      [](const Query& query, const QueryAnswer& answer) { return ShowElementsAnswer(query, answer.elements); }},
     {QueryAsked::Observations, ScriptService::Observation,
-     {"observations", "observation service", "observation_service", "QUARNIS_OBSERVATION_SERVICE"}, "mpc-fetch-obs.py", ObservationScriptOf,
+     {"observations", "observation service"}, "mpc-fetch-obs.py", ObservationScriptOf,
      ObservationCall, nullptr, {"MPC_obs_data.txt"}, EmptyObservations,
      [](const Query& query, const ScriptCall&, QueryAnswer& answer, const volatile long* stop) {
          answer.observations = ReadObservationAnswer(query.object.designation, stop);
      },
      [](const Query& query, const QueryAnswer& answer) { return ShowObservationAnswer(query, answer.observations); }},
     {QueryAsked::Ephemeris, ScriptService::Ephemeris,
-     {"ephemeris", "ephemeris service", "ephemeris_service", "QUARNIS_EPHEMERIS_SERVICE"}, "mpc-fetch.py", EphemerisScriptOf, EphemerisCall,
+     {"ephemeris", "ephemeris service"}, "mpc-fetch.py", EphemerisScriptOf, EphemerisCall,
      EphemerisRefusal, {"MPC_data.csv", kRowsLeftOutFile}, EmptyEphemeris,
      [](const Query& query, const ScriptCall& call, QueryAnswer& answer, const volatile long* stop) {
          answer.ephemeris = ReadEphemerisAnswerFile(query, call.days, stop);
@@ -292,7 +292,7 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
             RemoveIfPresent(name);
         if (!ran)
             return ShownResult();
-        return ResultMessage(ScriptFailureMessage(status, kind.words, ServiceSendsCredential(kind.service),
+        return ResultMessage(ScriptFailureMessage(status, kind.words, kind.service,
                                                   QueryObjectText(query)),
                              "Minor Planet Center Search", MB_OK | MB_ICONERROR);
     }
@@ -425,7 +425,7 @@ void RunQuery(const Query& query)
 QueryWords QueryKindWords(QueryAsked asked)
 {
     const QueryKind* kind = KindOf(asked);
-    return kind ? kind->words : QueryWords{"", "", "", ""};
+    return kind ? kind->words : QueryWords{"", ""};
 }
 
 std::vector<QueryAsked> QueryKindsAsked()

@@ -141,9 +141,10 @@ def read_answer(response, *arguments, **keywords):
 # which urllib3 refuses with its own error, not one of requests'.
 UNREACHABLE = (requests.RequestException, urllib3.exceptions.LocationValueError)
 
+# No single wait for the service outlasts the run's deadline (imports.py), the one Quarnis hands.
 def fetch(method, url, **arguments):
     try:
-        return requests.request(method, url, timeout=60, allow_redirects=False, stream=True,
+        return requests.request(method, url, timeout=deadline, allow_redirects=False, stream=True,
                                 headers={"Accept-Encoding": "gzip, deflate"},
                                 hooks={"response": read_answer}, **arguments)
     except UNREACHABLE:

@@ -7,11 +7,10 @@ def give_up():
     sys.stderr.flush()
     os._exit(9)
 
-try:
-    deadline = float(os.environ.get("QUARNIS_DEADLINE", "55"))
-except ValueError:
-    deadline = 55.0
-watchdog = threading.Timer(min(max(deadline, 1.0), 55.0), give_up)
+# The seconds the whole run may take: Quarnis hands them, a little before its own deadline, and
+# the script has no other (a run without them is no run of Quarnis's and ends here).
+deadline = float(os.environ["QUARNIS_DEADLINE"])
+watchdog = threading.Timer(deadline, give_up)
 watchdog.daemon = True
 watchdog.start()
 try:
