@@ -275,6 +275,13 @@ std::string UserScriptCancelledMessage()
     return "The script was cancelled: Quarnis ended it.";
 }
 
+namespace {
+
+// "the python setting (quarnis.ini or QUARNIS_PYTHON)", from its row.
+std::string PythonSettingWords() { return SettingWords({&SettingRowOf(&ServiceSettings::python)}); }
+
+} // namespace
+
 std::string UserScriptEndedMessage(unsigned status, const std::vector<std::string>& errorLines)
 {
     if (status == 0)
@@ -291,8 +298,7 @@ std::string UserScriptEndedMessage(unsigned status, const std::vector<std::strin
         return "The script did not run: no Python was found (exit status 9009, which Windows gives when the "
                "program asked for is not there, as the python.exe of the Microsoft Store's app alias does when "
                "Python is not installed).\r\n\r\nInstall Python 3 with requests, astropy and astroquery, or name "
-               "its python.exe by its full path in the python setting (quarnis.ini or QUARNIS_PYTHON).\r\n\r\n" +
-            quoted;
+               "its python.exe by its full path in " + PythonSettingWords() + ".\r\n\r\n" + quoted;
     std::string shown = std::to_string(status);
     // A Windows status such as 0xC0000005 (an access violation) is read by its hexadecimal form.
     if (status > 0xFFFF) {
@@ -302,13 +308,6 @@ std::string UserScriptEndedMessage(unsigned status, const std::vector<std::strin
     }
     return "The script ended with an error (exit status " + shown + ").\r\n\r\n" + quoted;
 }
-
-namespace {
-
-// "the python setting (quarnis.ini or QUARNIS_PYTHON)", from its row.
-std::string PythonSettingWords() { return SettingWords({&SettingRowOf(&ServiceSettings::python)}); }
-
-} // namespace
 
 std::string PythonMissingMessage()
 {
