@@ -48,7 +48,7 @@ static const char kWrapper[] =
     "while [ ! -s \"$s.held\" ]; do [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; sleep 0.02; done; "
     "for f in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null); do "
     "[ \"$f\" -ef \"$s.held\" ] || continue; q=${f#/proc/}; q=${q%%/*}; "
-    "case \"$({ tr '\\0' ' ' < /proc/$q/cmdline; } 2>/dev/null)\" in *wineserver*) ;; *) w=$q;; esac; done; "
+    "case \"$(readlink /proc/$q/exe 2>/dev/null)\" in */wineserver*) ;; *) w=$q;; esac; done; "
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
     "[ -n \"$w\" ] || [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; "
     "setsid \"$@\" 2>>\"$s.err\" & p=$!; m=; "
