@@ -9,7 +9,13 @@
  * id, then python3's exit status, into files of a unique name in the temporary folder; this
  * program waits for the status file (or for the shell to vanish) and returns the status. The
  * status files hold numbers only. The command lines hold the status file's name and python3's own
- * arguments, nothing else. python3 is ended when this program ends first. */
+ * arguments, nothing else. python3 is ended when this program ends first.
+ *
+ * The files' name is drawn at random (GetTempFileName's sixteen bits, freed again at once, let two
+ * programs started in the same millisecond share one name, and each then took the other's status
+ * or ended the other's script), and the shell finds this program by the identity of a file, not
+ * by its name (a python.exe of another Wine prefix may hold a file of the same name). */
+#define _CRT_RAND_S
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -22,10 +28,15 @@ typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
  * ended, as Quarnis's job object ends what a Windows python.exe started. While the command runs,
  * a watcher ends that group once this program has gone, so that a program that ends this
  * python.exe (Quarnis's Cancel, its deadline) ends the script and its children too, which Wine,
- * having detached the Unix process, would not do. This program is found as the process (other than the Wine
- * server) that holds the file "<status file>.held" open; it has gone when its process has ended
- * (a zombie that nobody has reaped yet counts as ended). When the file is already gone, this
- * program ended before the script started, and the script is not started. python3's error stream
+ * having detached the Unix process, would not do. This program is found as the process (other than
+ * the Wine server) that holds the file "<status file>.held" open (that file, by its device and
+ * inode: one of the same name in another Wine prefix's temporary folder is another file); it
+ * has gone when its process has ended (a zombie that nobody has reaped yet counts as ended). The
+ * search waits until that file holds a byte, which this program writes once CreateProcess has
+ * returned: Wine starts the shell through a child of this program that forks it and ends, a copy of
+ * this program holding the same files, and CreateProcess returns only after that child has ended;
+ * found instead of this program, it ended the script at once. When the file is gone, this program
+ * ended before the script started, and the script is not started. python3's error stream
  * goes to the file "<status file>.err", which this program passes on to its own error stream once
  * python3 has ended: Wine gives a Unix process only the standard input and output of the program
  * that starts it, never its error stream, so a caller that reads python.exe's error stream (Quarnis
@@ -34,8 +45,10 @@ typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
  * ends (ended at a deadline while python3 was writing a gigabyte to it, it stayed). */
 static const char kWrapper[] =
     "s=$1; shift; echo $$ > \"$s.pid\"; w=; "
-    "for q in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null | cut -d/ -f3 | sort -u); do "
-    "case \"$(tr '\\0' ' ' < /proc/$q/cmdline 2>/dev/null)\" in *wineserver*) ;; *) w=$q;; esac; done; "
+    "while [ ! -s \"$s.held\" ]; do [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; sleep 0.02; done; "
+    "for f in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null); do "
+    "[ \"$f\" -ef \"$s.held\" ] || continue; q=${f#/proc/}; q=${q%%/*}; "
+    "case \"$(readlink /proc/$q/exe 2>/dev/null)\" in */wineserver*) ;; *) w=$q;; esac; done; "
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
     "[ -n \"$w\" ] || [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; "
     "setsid \"$@\" 2>>\"$s.err\" & p=$!; m=; "
@@ -85,6 +98,26 @@ static int ReadNumber(const char* path, long* value)
 
 static int Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
+/* Names the status file "<folder>qps<sixteen random hex digits>.tmp" and holds "<name>.held", made
+ * new (so no other python.exe of this prefix uses the name) and deleted when this program ends.
+ * Returns INVALID_HANDLE_VALUE when no such file could be made. */
+static HANDLE HoldUniqueName(const char* folder, char* status, size_t size)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        unsigned int high = 0, low = 0;
+        if (rand_s(&high) || rand_s(&low))
+            return INVALID_HANDLE_VALUE;
+        char held[MAX_PATH + 8];
+        snprintf(status, size, "%sqps%08x%08x.tmp", folder, high, low);
+        snprintf(held, sizeof held, "%s.held", status);
+        HANDLE file = CreateFileA(held, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, CREATE_NEW,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
 /* Writes the bytes of the error stream's file to this program's error stream (nothing when it has
  * none), then closes the file, which deletes it. */
 static void PassOnErrorStream(HANDLE file)
@@ -109,14 +142,16 @@ int main(int argc, char** argv)
         fprintf(stderr, "python shim: this is not Wine; install Python for Windows instead\n");
         return 127;
     }
-    /* A status file name that no one else uses: GetTempFileName makes the file, the shell's
-     * mv replaces it once python3 has ended. */
+    /* A status file name that no one else uses, held by "<status file>.held" (see the shell's
+     * script): the shell's mv makes the status file once python3 has ended. */
     char folder[MAX_PATH], status[MAX_PATH], pidFile[MAX_PATH + 8], part[MAX_PATH + 8], errorFile[MAX_PATH + 8];
-    if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "qps", 0, status)) {
+    DWORD folderSize = GetTempPathA(MAX_PATH, folder);
+    HANDLE held = folderSize && folderSize + 32 < MAX_PATH ? HoldUniqueName(folder, status, sizeof status)
+                                                           : INVALID_HANDLE_VALUE;
+    if (held == INVALID_HANDLE_VALUE) {
         fprintf(stderr, "python shim: no temporary file\n");
         return 127;
     }
-    DeleteFileA(status);
     snprintf(pidFile, sizeof pidFile, "%s.pid", status);
     snprintf(part, sizeof part, "%s.part", status);
     snprintf(errorFile, sizeof errorFile, "%s.err", status);
@@ -147,15 +182,6 @@ int main(int argc, char** argv)
         AppendArgument(line, sizeof line, argv[k]);
     HeapFree(GetProcessHeap(), 0, unixStatus);
 
-    /* The file that tells the shell's watcher which process this is: held open (and written
-     * once, so that this process, not only the Wine server, has it open) until this program ends. */
-    char heldName[MAX_PATH + 8];
-    snprintf(heldName, sizeof heldName, "%s.held", status);
-    HANDLE held = CreateFileA(heldName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
-    DWORD written = 0;
-    if (held != INVALID_HANDLE_VALUE)
-        WriteFile(held, "1", 1, &written, NULL);
     /* The error stream's file, deleted when this program closes it or ends (the shell appends). */
     HANDLE errorStream = CreateFileA(errorFile, GENERIC_READ | GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, CREATE_ALWAYS,
@@ -171,6 +197,13 @@ int main(int argc, char** argv)
         CloseHandle(process.hThread);
     if (process.hProcess)
         CloseHandle(process.hProcess);
+    /* Tells the shell's watcher that Wine's child that started it has ended: from now on only this
+     * process (and the Wine server) holds "<status file>.held"; the write makes this process hold it. */
+    DWORD written = 0;
+    if (!WriteFile(held, "1", 1, &written, NULL) || written != 1) {
+        CloseHandle(held); /* the shell then ends without starting the script */
+        held = INVALID_HANDLE_VALUE;
+    }
 
     /* Waits for the status; gives up when the shell never starts or vanishes without one. */
     long code = 127, shell = 0;

@@ -1583,4 +1583,61 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
     CloseHandle(other.hProcess);
 }
 
+// One python.exe of a crowd started at once: waits for the start signal, starts the shim with a
+// script that ends with the status `expected`, and keeps the status the shim returned.
+struct CrowdShim {
+    HANDLE go = nullptr;
+    DWORD expected = 0;
+    DWORD returned = 0xffffffff;
+};
+
+DWORD WINAPI RunCrowdShim(void* argument)
+{
+    CrowdShim& shim = *static_cast<CrowdShim*>(argument);
+    WaitForSingleObject(shim.go, INFINITE);
+    const PROCESS_INFORMATION process =
+        Start("\"" + RealPython() + "\" -c \"import sys; sys.exit(" + std::to_string(shim.expected) + ")\"");
+    if (!process.hProcess)
+        return 0;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &shim.returned);
+    TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
+// Python shims started at once each return the status of their own script and leave no file
+// behind. Two started in the same millisecond once shared the name of their temporary files: one
+// returned the other's status, or its watcher took the other shim for its own and ended its script
+// when that one ended ("python shim: python3 ended without a status"). Each round starts a crowd
+// from threads released together (about two collisions a round of 24 were seen).
+TEST_F(QuarnisProcess, PythonShimsStartedAtOnceEachReturnTheirOwnStatus)
+{
+    const std::vector<std::string> before = ShimTemporaryFiles();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HANDLE go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        std::vector<CrowdShim> shims(24);
+        std::vector<HANDLE> threads;
+        for (std::size_t k = 0; k < shims.size(); ++k) {
+            shims[k].go = go;
+            shims[k].expected = static_cast<DWORD>(k + 1);
+            threads.push_back(CreateThread(nullptr, 0, RunCrowdShim, &shims[k], 0, nullptr));
+        }
+        SetEvent(go);
+        for (HANDLE thread : threads) {
+            WaitForSingleObject(thread, INFINITE);
+            CloseHandle(thread);
+        }
+        CloseHandle(go);
+        for (const CrowdShim& shim : shims)
+            EXPECT_EQ(shim.returned, shim.expected) << "shim " << shim.expected;
+    }
+    // The held files go when the Wine server has closed an ended shim's handles.
+    for (int wait = 0; wait < 50 && ShimTemporaryFiles() != before; ++wait)
+        Sleep(100);
+    EXPECT_EQ(ShimTemporaryFiles(), before);
+}
+
 } // namespace
