@@ -244,6 +244,22 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");
 }
 
+// The ephemeris list is titled with a name beyond ASCII as its characters (read back in wide
+// characters: U+00E9, U+00E8); the list took its lines in the ANSI code page, which showed the
+// name's UTF-8 bytes as "CÃ©rÃ¨s".
+TEST_F(MinorPlanet, TheEphemerisTitlesANameBeyondAsciiWithItsCharacters)
+{
+    WriteBytes(ceres, Replaced(kCeres, "1 Ceres", "1 C\xC3\xA9r\xC3\xA8s"));
+    OpenFile(ceres);
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    HWND list = GetDlgItem(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    wchar_t title[256] = L"";
+    ASSERT_LT(SendMessageW(list, LB_GETTEXTLEN, 0, 0), 256);
+    SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(title));
+    EXPECT_EQ(std::wstring(title), L"Name :   1 C\u00E9r\u00E8s    (J2000 astrometric coordinates for 0 hours TT)");
+}
+
 // A file opened while the ephemeris is shown is what its Go lists, under its own name, also when
 // the file gives no perihelion date (the orrery then leaves it out): Go used to title the rows
 // with the name of the object opened before.
