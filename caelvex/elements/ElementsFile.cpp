@@ -77,15 +77,10 @@ const char* const kValueNames[kElementCount] = {
 const char kRefused[] = "The orbital elements file cannot be used: ";
 
 // Copies text (UTF-8) into a field, cut to its size between characters and always ended.
-void CopyToField(char* field, std::size_t size, const char* text)
+void CopyToField(char* field, std::size_t size, const std::string& text)
 {
-    std::size_t length = std::strlen(text);
-    if (length >= size) {
-        length = size - 1;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length; // text[length] continues a character: the cut goes before that character
-    }
-    std::memcpy(field, text, length);
+    const std::size_t length = CutBetweenCharacters(text, size - 1);
+    std::memcpy(field, text.data(), length);
     field[length] = '\0';
 }
 

@@ -250,6 +250,35 @@ std::string Utf8Text(const std::u16string& units)
     return text;
 }
 
+std::size_t CharacterLength(const std::string& text, std::size_t at)
+{
+    unsigned long code = 0;
+    const std::size_t length = Utf8Sequence(text, at, code);
+    return length == 0 ? 1 : length;
+}
+
+std::size_t CutBetweenCharacters(const std::string& text, std::size_t most)
+{
+    if (most >= text.size())
+        return text.size();
+    // The character that holds byte `most` starts at most three bytes before it, at a byte
+    // that continues none (a sequence is four bytes at most).
+    std::size_t start = most;
+    while (start > 0 && most - start < 3 && ContinuesCharacter(text[start]))
+        --start;
+    return start + CharacterLength(text, start) > most ? start : most;
+}
+
+std::string StartWithin(const std::string& text, std::size_t most)
+{
+    return text.substr(0, CutBetweenCharacters(text, most));
+}
+
+bool ContinuesCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 std::string EncodedText(const std::string& text, TextForm form)
 {
     if (form == TextForm::Utf8)

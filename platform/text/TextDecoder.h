@@ -58,6 +58,24 @@ std::string EncodedText(const std::string& text, TextForm form);
 // U+FFFD. No failure.
 std::u16string Utf16Units(const std::string& text);
 std::string Utf8Text(const std::u16string& units);
+
+// Characters of UTF-8 text, for cutting it: the bytes of the character at `at` (`at` within the
+// text): the length of the well-formed UTF-8 sequence that starts there, or 1 for a byte that
+// starts none (a byte of another encoding, such as Windows-1252's degree sign B0, counts as the
+// one character it stands for). No failure.
+std::size_t CharacterLength(const std::string& text, std::size_t at);
+
+// The length of the longest start of `text` of at most `most` bytes that ends between characters
+// (CharacterLength): a well-formed sequence is never cut in two, a stray byte may end the start.
+// The whole text when it holds no more than `most` bytes. No failure.
+std::size_t CutBetweenCharacters(const std::string& text, std::size_t most);
+
+// The same start itself: `text` cut to at most `most` bytes between characters.
+std::string StartWithin(const std::string& text, std::size_t most);
+
+// Whether a byte can continue a UTF-8 sequence (10xxxxxx), so that a text read backwards
+// character by character does not stop at it.
+bool ContinuesCharacter(char byte);
 // A stream's bytes that cannot be refused (a program's error stream, shown as it wrote it): the
 // well-formed UTF-8 sequences as they are, each other byte written as its mark "[0xE9]" (the form
 // in which control characters are shown), nothing dropped. Line ends are left as they are.

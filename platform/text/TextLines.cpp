@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TextDecoder.h"
+
 std::string Trimmed(const std::string& text, const char* cut)
 {
     const std::size_t first = text.find_first_not_of(cut);
@@ -63,16 +65,17 @@ namespace {
 std::string LineBrokenToWidth(std::string line, int widest, const std::function<int(const std::string&)>& width)
 {
     std::string broken;
-    while (line.size() > 1 && width(line) > widest) {
+    while (line.size() > CharacterLength(line, 0) && width(line) > widest) {
         // The longest start of the line within the width (at least one character).
         std::size_t fits = 1, over = line.size();
         while (over - fits > 1) {
             const std::size_t middle = fits + (over - fits) / 2;
             (width(line.substr(0, middle)) <= widest ? fits : over) = middle;
         }
-        // Never inside a character of UTF-8 (a byte 80-BF continues the one before it).
-        while (fits > 1 && (static_cast<unsigned char>(line[fits]) & 0xC0) == 0x80)
-            --fits;
+        // Never inside a character of UTF-8; the first character whole when it alone is wider.
+        fits = CutBetweenCharacters(line, fits);
+        if (fits == 0)
+            fits = CharacterLength(line, 0);
         // The last break within it: after a separator, or in place of a blank (the blank goes).
         std::size_t cut = fits, next = fits;
         for (std::size_t k = fits; k >= 1; --k) {

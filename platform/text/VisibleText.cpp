@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "TextDecoder.h"
+
 namespace {
 
 std::string Mark(unsigned char c)
@@ -21,26 +23,22 @@ std::string Mark(unsigned char c)
     return text;
 }
 
-// Whether a byte continues a UTF-8 sequence (10xxxxxx) rather than starting a character.
-bool Continues(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
 } // namespace
 
 std::string VisibleText(const std::string& text, std::size_t limit)
 {
     std::string shown;
     std::size_t characters = 0, k = 0;
-    for (; k < text.size(); ++k) {
+    // A character is a well-formed UTF-8 sequence, or a byte that starts none (a text of another
+    // encoding, such as Windows-1252's "\xB0", counts a character per byte).
+    for (; k < text.size() && characters < limit; ++characters) {
+        const std::size_t length = CharacterLength(text, k);
         const unsigned char c = static_cast<unsigned char>(text[k]);
-        if (!Continues(c) && characters++ == limit)
-            break;
         if (c < 32 || c == 127)
             shown += Mark(c);
         else
-            shown += text[k];
+            shown.append(text, k, length);
+        k += length;
     }
     return k < text.size() ? shown + "[...]" : shown;
 }

@@ -12,12 +12,6 @@ namespace {
 
 bool EndsLine(char c) { return c == '\n' || c == '\r'; }
 
-bool ContinuesCharacter(char c)
-{
-    const unsigned char byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 // Drops `count` bytes from the start of what is kept, noting where the cut fell.
 void DropKeptBytes(ErrorStreamTail& tail, std::size_t count)
 {

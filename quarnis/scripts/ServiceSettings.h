@@ -149,6 +149,10 @@ enum class SettingsFileOrigin { Named, Default };
 // reading would wait for ever), larger than kLargestSettingsBytes, unreadable, or ApplyIniText's
 // refusal with its line.
 std::string ApplySettingsFile(const std::string& path, SettingsFileOrigin origin, ServiceSettings& settings);
+// The same, the message naming the file as `shownPath` (the path as UTF-8, as the message is, where
+// `path` is what the disk-file reader opens: on Windows the ANSI code page's bytes).
+std::string ApplySettingsFile(const std::string& path, const std::string& shownPath, SettingsFileOrigin origin,
+                              ServiceSettings& settings);
 
 // Applies the environment variables of kSettingRows that are set and not empty, each value taken
 // as it is (no blank or quote dropped) and checked as a file's value is (SettingValueProblem);

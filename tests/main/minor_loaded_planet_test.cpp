@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "../common/CeresElementsText.h"
@@ -164,6 +165,20 @@ TEST(LoadedMinorPlanet, ThePerihelionDateRoundTrips)
     EXPECT_EQ(j2000.year, 2000);
     EXPECT_EQ(j2000.month, 1);
     EXPECT_NEAR(j2000.day, 1.5, 1e-9);
+}
+
+// A name longer than the ephemeris's title holds is cut there between characters: 130 bytes of
+// "é" (C3 A9) give 63 whole letters in the 127 bytes the title keeps, not 63 and a half.
+TEST(LoadedMinorPlanet, TheTitleCutsALongNameBetweenCharacters)
+{
+    OrbitalElementsFile file = CeresFile();
+    std::string name;
+    for (int k = 0; k < 65; ++k)
+        name += "\xC3\xA9";
+    std::snprintf(file.name, sizeof file.name, "%s", name.c_str());
+    const LoadedMinorPlanet fromFile = MinorPlanetFromFile(file);
+    EXPECT_EQ(fromFile.ObjectName, name);
+    EXPECT_EQ(std::string(fromFile.HeaderName), name.substr(0, 126));
 }
 
 // Where the record came from is its flag, whatever its numbers: a record that holds a file's

@@ -76,6 +76,10 @@ TEST(TextLines, LongLinesBreakAtTheirFoldersThenBlanksThenAnywhere)
         // Greek in UTF-8, two bytes a letter: never cut inside a letter (it was, after 5 bytes).
         {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 50,
          "\xCE\xA9\xCE\xBC\r\n\xCE\xAD\xCE\xB3\r\n\xCE\xB1"},
+        // A letter wider than the width on its own keeps its line whole (its first byte alone was
+        // cut off): "éé" a letter a line, a line of one letter not broken at all.
+        {"\xC3\xA9\xC3\xA9", 5, "\xC3\xA9\r\n\xC3\xA9"},
+        {"\xC3\xA9", 5, "\xC3\xA9"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BrokenToWidth(c.text, c.widest, TenEach), c.broken) << c.text;

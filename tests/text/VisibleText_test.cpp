@@ -27,3 +27,15 @@ TEST(VisibleText, CutsLongTextsBetweenCharacters)
     // A character outside the Basic Multilingual Plane (U+10302, four bytes) and an ideograph.
     EXPECT_EQ(VisibleText("\xF0\x90\x8C\x82\xE4\xBA\x8C!", 2), "\xF0\x90\x8C\x82\xE4\xBA\x8C[...]");
 }
+
+// A text of another encoding (Windows-1252's degree sign B0, copyright sign A9, euro sign 80) is a
+// character a byte: each counts towards the limit (they were skipped as if they continued a UTF-8
+// character, and such a text ran past the limit uncut).
+TEST(VisibleText, CountsBytesOfAnotherEncodingAsCharacters)
+{
+    EXPECT_EQ(VisibleText("90\xB0 90\xB0 90\xB0", 5), "90\xB0 9[...]");
+    EXPECT_EQ(VisibleText(std::string(100, '\xA9'), 3), "\xA9\xA9\xA9[...]");
+    EXPECT_EQ(VisibleText("\x80\x80", 2), "\x80\x80");
+    // A lead byte without its continuation, then one: two characters of one byte each.
+    EXPECT_EQ(VisibleText("\xC3 \xA9x", 2), "\xC3 [...]");
+}

@@ -38,6 +38,7 @@
 #include "../common/CeresElementsText.h"
 #include "../common/ErosElementsText.h"
 #include "../common/HalleyElementsText.h"
+#include "../common/Utf16Bytes.h"
 #include "Planet.h"
 #include "PlanetColours.h"
 #include "MainViewPainter.h"
@@ -550,21 +551,13 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
 // The element list's degree signs are drawn as the sign itself: the frame's pixels of the
 // "Inclination (i) (\xB0) = ..." row are those of the same text written as Unicode in the list's
 // font (Arial 14 x 9, green on black).
-TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
+// The pixels of the window's frame at a recorded text's box that differ from `wide` written there
+// by TextOutW in the element list's font (the frame's 96-DPI layout drawn at the window's scale:
+// the reference is written at the row's place under the same scaling, into a picture as large as
+// the frame's part up to the row's end).
+int DifferingFromWideReference(HWND window, const ViewText& row, const std::wstring& wide)
 {
-    HWND window = MainWindow();
-    TakeMessageBoxes();
-    OpenCeres(window, "caelvex_layout_ceres_degrees.dat");
-    Pump(800);
-    ViewText row = {};
-    // The inclination's row, with its long label or (in a window too narrow for them) its short one.
-    for (const ViewText& text : LastFrameTexts())
-        if (text.text.rfind("Inclination (i) (\xB0) = ", 0) == 0 || text.text.rfind("i (\xB0) = ", 0) == 0)
-            row = text;
-    ASSERT_FALSE(row.text.empty());
     const ClientPixels shot = CaptureClient(window);
-    // The frame's 96-DPI layout drawn at the window's scale: the reference is written at the row's
-    // place under the same scaling, into a picture as large as the frame's part up to the row's end.
     const double scale = PictureScale(WindowDpi(window));
     const int width = static_cast<int>(row.box.right * scale) + 1, height = static_cast<int>(row.box.bottom * scale) + 1;
     const int left = static_cast<int>(row.box.left * scale), top = static_cast<int>(row.box.top * scale);
@@ -581,9 +574,6 @@ TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
     HGDIOBJ oldFont = SelectObject(memory, font);
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 255, 0));
-    std::wstring wide;
-    for (unsigned char c : row.text)
-        wide += static_cast<wchar_t>(c);  // Latin-1: the degree sign is U+00B0
     TextOutW(memory, row.box.left, row.box.top, wide.c_str(), static_cast<int>(wide.size()));
     EndScaledDrawing(scaled);
     int differing = 0;
@@ -600,11 +590,85 @@ TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(differing, 0) << "\"" << row.text << "\"";
+    return differing;
+}
+
+TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    OpenCeres(window, "caelvex_layout_ceres_degrees.dat");
+    Pump(800);
+    ViewText row = {};
+    // The inclination's row, with its long label or (in a window too narrow for them) its short one.
+    for (const ViewText& text : LastFrameTexts())
+        if (text.text.rfind("Inclination (i) (\xB0) = ", 0) == 0 || text.text.rfind("i (\xB0) = ", 0) == 0)
+            row = text;
+    ASSERT_FALSE(row.text.empty());
+    std::wstring wide;
+    for (unsigned char c : row.text)
+        wide += static_cast<wchar_t>(c);  // Latin-1: the degree sign is U+00B0
+    EXPECT_EQ(DifferingFromWideReference(window, row, wide), 0) << "\"" << row.text << "\"";
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());
     Pump(400);
     TakeMessageBoxes();
+}
+
+// A name beyond ASCII read from the file (UTF-8 inside the program, whether the file was UTF-8 or
+// UTF-16) is drawn as its characters in the element list and named so in the orrery: it was drawn
+// as Windows-1252 ("1 C\xC3\xA9r\xC3\xA8s" showed as "1 CÃ©rÃ¨s"). The reference is the name
+// written by TextOutW from its code points (U+00E9, U+00E8).
+TEST(MainWindowTexts, ANameBeyondAsciiIsDrawnAsItsCharacters)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    std::string utf8 = kCeresFile;
+    utf8.replace(utf8.find("1 Ceres"), 7, "1 C\xC3\xA9r\xC3\xA8s");
+    std::u16string units;
+    for (char c : std::string(kCeresFile))
+        units += static_cast<char16_t>(static_cast<unsigned char>(c));
+    units.replace(units.find(u"1 Ceres"), 7, u"1 C\u00E9r\u00E8s");
+    const struct {
+        const char* form;
+        std::string bytes;
+    } files[] = {{"UTF-8", utf8}, {"UTF-16 LE", Utf16(units, false)}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.form);
+        char dir[MAX_PATH];
+        GetTempPathA(sizeof dir, dir);
+        g_ceresPath = std::string(dir) + "caelvex_layout_ceres_accents.dat";
+        FILE* out = std::fopen(g_ceresPath.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(file.bytes.data(), 1, file.bytes.size(), out);
+        std::fclose(out);
+        SetFileChooser(AnswerWithCeres);
+        SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+        SetFileChooser(nullptr);
+        ShowWindow(Windows().hTextEditor, SW_HIDE);
+        EXPECT_TRUE(TakeMessageBoxes().empty());
+        Pump(800);
+        ViewText listName = {};
+        int named = 0;
+        for (const ViewText& text : LastFrameTexts())
+            if (text.text.find("1 C\xC3\xA9r\xC3\xA8s") != std::string::npos) {
+                ++named;
+                if (text.box.left > listName.box.left)
+                    listName = text;  // the element list stands at the right
+            }
+        // The element list's name and the orrery's label of the object.
+        EXPECT_EQ(named, 2);
+        ASSERT_FALSE(listName.text.empty());
+        const bool blank = listName.text[0] == ' ';  // the file's blank after "Minor Planet:"
+        EXPECT_EQ(listName.text, std::string(blank ? " " : "") + "1 C\xC3\xA9r\xC3\xA8s");
+        EXPECT_EQ(DifferingFromWideReference(window, listName, std::wstring(blank ? L" " : L"") + L"1 C\u00E9r\u00E8s"),
+                  0);
+        SaveClientShot(CaptureClient(window), "orrery-ceres-accents");
+        SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+        std::remove(g_ceresPath.c_str());
+        Pump(400);
+        TakeMessageBoxes();
+    }
 }
 
 // Whether the frame's pixels hold the planet's colour: its mark is the one thing drawn in it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -241,6 +242,22 @@ TEST_F(MinorPlanet, EphemerisFillsItsListFromToday)
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), expected);
     EXPECT_EQ(lines[4].substr(0, 16), "2026/07/04 00.0\t");
     EXPECT_EQ(lines[68].substr(0, 16), "2026/08/05 00.0\t");
+}
+
+// The ephemeris list is titled with a name beyond ASCII as its characters (read back in wide
+// characters: U+00E9, U+00E8); the list took its lines in the ANSI code page, which showed the
+// name's UTF-8 bytes as "CÃ©rÃ¨s".
+TEST_F(MinorPlanet, TheEphemerisTitlesANameBeyondAsciiWithItsCharacters)
+{
+    WriteBytes(ceres, Replaced(kCeres, "1 Ceres", "1 C\xC3\xA9r\xC3\xA8s"));
+    OpenFile(ceres);
+    Command(Windows().hTextEditor, IDC_EDITOR_EPHEMERIS);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    HWND list = GetDlgItem(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    wchar_t title[256] = L"";
+    ASSERT_LT(SendMessageW(list, LB_GETTEXTLEN, 0, 0), 256);
+    SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(title));
+    EXPECT_EQ(std::wstring(title), L"Name :   1 C\u00E9r\u00E8s    (J2000 astrometric coordinates for 0 hours TT)");
 }
 
 // A file opened while the ephemeris is shown is what its Go lists, under its own name, also when
@@ -730,6 +747,65 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     // The fixture's a, kept (round trip).
     EXPECT_DOUBLE_EQ(MinorPlanetState().file.a, 2.7660857);
+}
+
+namespace {
+
+// What the real message box showed: the longest text of its static controls, read in wide
+// characters while the box was up; the box is then closed with OK.
+std::wstring g_shownBoxText;
+
+BOOL CALLBACK LongestStaticText(HWND child, LPARAM)
+{
+    wchar_t className[16] = L"";
+    GetClassNameW(child, className, 16);
+    wchar_t text[2048] = L"";
+    GetWindowTextW(child, text, 2048);
+    if (lstrcmpiW(className, L"Static") == 0 && std::wcslen(text) > g_shownBoxText.size())
+        g_shownBoxText = text;
+    return TRUE;
+}
+
+BOOL CALLBACK ReadBoxAndClose(HWND window, LPARAM)
+{
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (!IsWindowVisible(window) || std::string(className) != "#32770" || WindowText(window) != "Error")
+        return TRUE;
+    EnumChildWindows(window, LongestStaticText, 0);
+    SaveClientShot(CaptureClient(window), "refusal-box-accents");
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK WhenTheBoxIsUp(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), ReadBoxAndClose, 0);
+}
+
+} // namespace
+
+// A refusal quoting a line beyond ASCII: the sink gets the line as UTF-8, and the real box shows
+// its characters (it showed the UTF-8 bytes as ANSI: "ComÃ¨te"). Expected: U+00E8 for "è".
+TEST_F(MinorPlanet, ARefusalQuotingALineBeyondAsciiShowsItsCharacters)
+{
+    const std::string bad = TempPath("caelvex_minor_accents.dat");
+    // A fourteenth line, which no elements file has: the refusal quotes its label.
+    WriteBytes(bad, Replaced(kCeres, "1 Ceres", "1 C\xC3\xA9r\xC3\xA8s") + "Com\xC3\xA8te =  1\r\n");
+    OpenFile(bad);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("\"Com\xC3\xA8te\""), std::string::npos) << boxes[0].text;
+
+    g_shownBoxText.clear();
+    SetMessageBoxSink(nullptr);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300, WhenTheBoxIsUp);
+    OpenFile(bad);
+    KillTimer(nullptr, timer);
+    RecordMessageBoxes();
+    EXPECT_NE(g_shownBoxText.find(L"\"Com\u00E8te\""), std::wstring::npos);
+    EXPECT_EQ(g_shownBoxText.find(L"\u00C3"), std::wstring::npos);
+    std::remove(bad.c_str());
 }
 
 TEST_F(MinorPlanet, SaveAsWritesTheTextSafely)

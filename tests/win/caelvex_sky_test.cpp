@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,6 +34,7 @@
 #include "MainWindowMeasure.h"
 #include "SkyViewChart.h"
 #include "caelvex_harness.h"
+#include "ChartLabelText.h"
 #include "MathConstants.h"
 
 using namespace harness;
@@ -877,4 +880,59 @@ TEST_F(SkyViewFrames, PaintingTheViewsTwiceChangesNoRecord)
     SendMessageA(window_, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_elementsPath.c_str());
     TakeMessageBoxes();
+}
+
+namespace {
+
+// A 200 x 30 picture with `draw` writing in it in Arial 12 x 8, white on black; its pixels.
+std::vector<COLORREF> PictureOf(const std::function<void(HDC)>& draw)
+{
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 30);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    RECT all = {0, 0, 200, 30};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HFONT font = CreateFontA(12, 8, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(255, 255, 255));
+    draw(memory);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x)
+            pixels.push_back(GetPixel(memory, x, y));
+    SelectObject(memory, oldFont);
+    DeleteObject(font);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+} // namespace
+
+// The Sky View's and the ecliptic chart's labels write a loaded object's name (UTF-8) as its
+// characters, and the chart's own names (Windows-1252, the degree sign B0) as before: each the same
+// pixels as TextOutW writes the code points (U+00E9, U+00E8, U+00B0), and measured so. The name
+// was written as ANSI bytes ("CÃ©rÃ¨s").
+TEST(ChartLabelText, NamesAreWrittenAsTheirCharacters)
+{
+    const struct {
+        const char* text;
+        const wchar_t* wide;
+    } cases[] = {{"1 C\xC3\xA9r\xC3\xA8s", L"1 C\u00E9r\u00E8s"}, {"90\xB0", L"90\u00B0"}, {"Sun", L"Sun"}};
+    for (const auto& c : cases) {
+        TextBox box = {};
+        const std::vector<COLORREF> written =
+            PictureOf([&](HDC dc) { EXPECT_TRUE(WriteChartLabel(dc, nullptr, 5, 5, c.text, true, &box)); });
+        const std::vector<COLORREF> reference = PictureOf(
+            [&](HDC dc) { TextOutW(dc, 5, 5, c.wide, static_cast<int>(std::wcslen(c.wide))); });
+        EXPECT_EQ(written, reference) << c.text;
+        SIZE size = {};
+        PictureOf([&](HDC dc) { GetTextExtentPoint32W(dc, c.wide, static_cast<int>(std::wcslen(c.wide)), &size); });
+        EXPECT_EQ(box.right - box.left, size.cx) << c.text;
+    }
 }

@@ -1126,16 +1126,24 @@ TEST_F(QuarnisProcess, ASettingsFileThatIsNoDiskFileIsNamedAndNothingRuns)
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     TakeBoxes();
     TakeStandInLog();
-    // "COM\xB9" is COM with a superscript one (ANSI code page 1252), COM1 to Windows.
-    for (const std::string& named : {std::string("com1"), WorkDirectory() + "\\COM1.ini", std::string("aux"),
-                                     WorkDirectory() + "\\COM\xB9.ini", pipe}) {
+    // "COM\xB9" is COM with a superscript one (ANSI code page 1252), COM1 to Windows; the box's text
+    // is UTF-8, so it names the file with U+00B9 as UTF-8 (C2 B9), the character the variable holds.
+    const struct {
+        std::string named, shown;
+    } files[] = {{"com1", "com1"},
+                 {WorkDirectory() + "\\COM1.ini", WorkDirectory() + "\\COM1.ini"},
+                 {"aux", "aux"},
+                 {WorkDirectory() + "\\COM\xB9.ini", WorkDirectory() + "\\COM\xC2\xB9.ini"},
+                 {pipe, pipe}};
+    for (const auto& file : files) {
+        const std::string& named = file.named;
         SCOPED_TRACE(named);
         _putenv(("QUARNIS_INI=" + named).c_str());
         Get(false, "1 Ceres", "Get Orbital Elements");
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Settings File");
-        EXPECT_EQ(boxes[0].text.rfind("The settings file cannot be used:\r\n" + named + "\r\n\r\nIt ", 0), 0u)
+        EXPECT_EQ(boxes[0].text.rfind("The settings file cannot be used:\r\n" + file.shown + "\r\n\r\nIt ", 0), 0u)
             << boxes[0].text;
         EXPECT_TRUE(TakeStandInLog().empty());
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Scene.h"
+#include "TextDecoder.h"
 
 namespace {
 LoadedMinorPlanet minorPlanet;
@@ -18,7 +19,9 @@ LoadedMinorPlanet MinorPlanetFromFile(const OrbitalElementsFile& file)
     LoadedMinorPlanet state;
     state.origin = MinorPlanetOrigin::File;
     state.ObjectName = file.name;
-    std::snprintf(state.HeaderName, sizeof state.HeaderName, "%s", file.name);
+    // As much of the name as the title holds, cut between characters.
+    std::snprintf(state.HeaderName, sizeof state.HeaderName, "%s",
+                  StartWithin(file.name, sizeof state.HeaderName - 1).c_str());
     state.file = file;
     const double jd = PerihelionJulianDay(file);
     if (jd != 0.0)

@@ -1,3 +1,4 @@
+#include "TextDecoder.h"
 #include "MainViewTexts.h"
 
 #include <algorithm>
@@ -279,7 +280,7 @@ ElementListLayout LayoutElementList(const std::string& name, const char* const v
     const int h = std::max(1, lineHeight);
     const int margin = h;
     const std::string heading = "Orbital Elements:";
-    const std::string shownName = name.substr(0, 23);
+    const std::string shownName = StartWithin(name, 23);
     std::string valueTexts[10];
     int valueWidth = 0;
     for (int i = 0; i < 10; ++i) {

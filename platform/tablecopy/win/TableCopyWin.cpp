@@ -7,6 +7,7 @@
 #include "TableCopy.h"
 #include "TextDecoder.h"
 #include "TextLines.h"
+#include "WideText.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ struct CopySettings {
     std::vector<std::string> givenLines; // TableColumns::Given: the owner's lines, UTF-8
 };
 
-std::string Utf8(const std::wstring& text)
-{
-    return Utf8Text(std::u16string(text.begin(), text.end()));
-}
-
-std::wstring Utf16(const std::string& text)
-{
-    const std::u16string units = Utf16Units(text);
-    return std::wstring(units.begin(), units.end());
-}
-
 bool IsListBox(HWND control)
 {
     wchar_t name[16] = L"";
@@ -57,7 +47,7 @@ void ReadListBox(HWND list, std::vector<std::string>& lines, std::vector<std::si
         std::wstring line(length > 0 ? static_cast<std::size_t>(length) : 0, L'\0');
         if (length > 0)
             SendMessageW(list, LB_GETTEXT, k, reinterpret_cast<LPARAM>(&line[0]));
-        lines.push_back(Utf8(line));
+        lines.push_back(Utf8OfWide(line));
     }
     const LONG_PTR style = GetWindowLongPtrW(list, GWL_STYLE);
     if (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) {
@@ -82,7 +72,7 @@ void ReadEdit(HWND edit, std::vector<std::string>& lines, std::vector<std::size_
     const int length = GetWindowTextLengthW(edit);
     std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(edit, &text[0], length + 1)));
-    lines = TextLines(Utf8(text));
+    lines = TextLines(Utf8OfWide(text));
     DWORD from = 0, to = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     if (to <= from || from >= text.size())
@@ -113,7 +103,7 @@ std::wstring CopyText(HWND control, const CopySettings& settings)
     const std::size_t heading = settings.headingLines == kHeadingToFirstRule
                                     ? TableHeadingLines(lines)
                                     : static_cast<std::size_t>(settings.headingLines);
-    return Utf16(TableCopyText(lines, heading, chosen));
+    return WideOfUtf8(TableCopyText(lines, heading, chosen));
 }
 
 // An edit's own items of its context menu (Undo, Cut, Copy, Paste, Delete, Select All), each
@@ -308,7 +298,7 @@ void SetTableCopyLines(HWND control, const std::vector<std::string>& lines)
         std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
         if (length > 0)
             MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), &wide[0], length);
-        settings->givenLines.push_back(Utf8(wide));
+        settings->givenLines.push_back(Utf8OfWide(wide));
     }
 }
 

@@ -35,15 +35,17 @@ const char* SettingVariable(const char* name)
     return value;
 }
 
+const char kSettingsFileCaption[] = "Settings File";
+
 // The settings, and why they cannot be used ("" when they can) with the caption of its box.
 ServiceSettings SettingsAndProblem(std::string& problem, const char*& caption)
 {
     ServiceSettings settings = DefaultServiceSettings();
     const SettingsFileOrigin origin =
         EnvironmentText(kSettingsFileVariable).empty() ? SettingsFileOrigin::Default : SettingsFileOrigin::Named;
-    caption = "Settings File";
+    caption = kSettingsFileCaption;
     const std::string path = SettingsFilePath();
-    problem = path.empty() ? std::string() : ApplySettingsFile(path, origin, settings);
+    problem = path.empty() ? std::string() : ApplySettingsFile(path, Utf8OfAnsi(path), origin, settings);
     if (problem.empty()) {
         caption = "Settings";
         problem = ApplyEnvironment(SettingVariable, settings);
@@ -67,7 +69,11 @@ bool SettingsForQuery(HWND window, ServiceSettings& settings)
     settings = SettingsAndProblem(problem, caption);
     if (problem.empty())
         return true;
-    QuarnisMessageBox(window, problem.c_str(), caption, MB_OK | MB_ICONERROR);
+    // The settings file's message quotes its lines, decoded: UTF-8 (the path made UTF-8 with them).
+    if (std::string(caption) == kSettingsFileCaption)
+        QuarnisTextMessageBox(window, problem, caption, MB_OK | MB_ICONERROR);
+    else
+        QuarnisMessageBox(window, problem.c_str(), caption, MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "Surroundings.h"
 #include "UserScriptText.h"
+#include "WideText.h"
 #include "WorkFolder.h"
 
 #include <cctype>
@@ -38,15 +39,6 @@ FileIdentity IdentityOf(const std::wstring& path)
     return identity;
 }
 
-std::wstring Wide(const std::string& text, UINT codePage)
-{
-    const int size = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
-    return wide;
-}
-
 // A path as Python wrote it in UTF-8, as Windows opens it: a full path with a drive ("C:\..." or
 // "C:/..."); a relative one (Python before 3.9 names the script as its command line does) in the
 // folder the script started in; or, under Wine, where Debian's python3 runs the script, a Unix
@@ -58,9 +50,9 @@ std::wstring OpenablePath(const std::string& path, const std::string& startFolde
         return std::wstring();
     const bool drive = path.size() > 1 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
     if (drive)
-        return path.size() > 2 && (path[2] == '\\' || path[2] == '/') ? Wide(path, CP_UTF8) : std::wstring();
+        return path.size() > 2 && (path[2] == '\\' || path[2] == '/') ? WideOfUtf8(path) : std::wstring();
     if (path[0] != '/')
-        return Wide(startFolder + "\\", CP_ACP) + Wide(path, CP_UTF8);
+        return WideOfAnsi(startFolder + "\\") + WideOfUtf8(path);
     using DosName = WCHAR*(CDECL*)(const char* unixName);
     const auto dosName = reinterpret_cast<DosName>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
@@ -77,7 +69,7 @@ std::wstring OpenablePath(const std::string& path, const std::string& startFolde
 // Asked while the copy is still there.
 CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFile)
 {
-    const FileIdentity copy = IdentityOf(Wide(WorkFile(copyName), CP_ACP));
+    const FileIdentity copy = IdentityOf(WideOfAnsi(WorkFile(copyName)));
     const auto namesCopy = [copy](const std::string& path) {
         if (copy.index == 0)
             return false;
@@ -88,12 +80,7 @@ CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFi
         return named.volume == copy.volume && named.index == copy.index;
     };
     // The dialog gives the name in the ANSI code page; the message is UTF-8.
-    const std::wstring wide = Wide(usersFile, CP_ACP);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string shown(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &shown[0], size, nullptr, nullptr);
-    return {copyName, namesCopy, shown};
+    return {copyName, namesCopy, Utf8OfAnsi(usersFile)};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Surroundings.h"
 #include "PythonCommand.h"
 #include "TextLines.h"
+#include "WideText.h"
 
 #include <commdlg.h>
 
@@ -67,15 +68,6 @@ bool OpenDialog(HWND owner, char* path)
 // The text of a message box with its lines broken to half the width of the work area of the
 // owner's screen, as measured in the font message boxes use: a long path wraps at its folders, so
 // no box is wider than the screen (Wine's box grows with its widest unbroken line).
-std::wstring WideOfUtf8(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
-    return wide;
-}
-
 std::string FittedToScreen(HWND owner, const std::string& text, bool utf8)
 {
     MONITORINFO monitor = {};
@@ -206,4 +198,18 @@ CalendarDate TodayUtc()
     SYSTEMTIME now;
     GetSystemTime(&now);
     return {now.wYear, now.wMonth, now.wDay};
+}
+
+std::wstring WideOfAnsi(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0)
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
+}
+
+std::string Utf8OfAnsi(const std::string& text)
+{
+    return Utf8OfWide(WideOfAnsi(text));
 }

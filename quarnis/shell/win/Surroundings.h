@@ -34,6 +34,12 @@ int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 // wide-character box (MessageBoxW); the sink is given the UTF-8 text.
 int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* caption, UINT type);
 
+// A text in the system's ANSI code page (a path from a file dialog or the environment, as the
+// ANSI file functions open it) in wide characters, and as UTF-8 (to be quoted in a UTF-8 message).
+// A byte the code page does not define becomes U+FFFD. No failure.
+std::wstring WideOfAnsi(const std::string& text);
+std::string Utf8OfAnsi(const std::string& text);
+
 // File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return
 // true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
 // current folder as it was, their OK refusing a name too long for the file system with a message

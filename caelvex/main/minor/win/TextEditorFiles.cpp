@@ -15,6 +15,7 @@
 #include "ShellServices.h"
 #include "TextDecoder.h"
 #include "TextEditorState.h"
+#include "WideText.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ std::string EditText(HWND edit)
         return std::string();
     std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(std::max(GetWindowTextW(edit, &wide[0], length + 1), 0)));
-    return Utf8Text(std::u16string(wide.begin(), wide.end()));
+    return Utf8OfWide(wide);
 }
 
 // The file into the edit: read within `largest`, decoded (TextDecoder.h; another encoding and a
@@ -234,8 +235,7 @@ int LoadWithin(const TextFileDialog& files, const char* path, std::size_t larges
     std::string bytes, text, why;
     TextForm form = TextForm::Utf8;
     if (ReadDiskFile(path, largest, bytes, why) == DiskRead::Read && EditorTextOfFile(bytes, text, form, why)) {
-        const std::u16string units = Utf16Units(text);
-        result = SetWindowTextW(Edit(files), std::wstring(units.begin(), units.end()).c_str()) ? 1 : 0;
+        result = SetWindowTextW(Edit(files), WideOfUtf8(text).c_str()) ? 1 : 0;
         if (result)
             SetOpenFileForm(form);
         else

@@ -4,6 +4,7 @@
 
 #include "ModalToProgram.h"
 #include "WaitCursor.h"
+#include "WideText.h"
 
 namespace {
 MessageBoxSink g_sink = nullptr;
@@ -29,7 +30,8 @@ int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT ty
     if (g_sink)
         return g_sink(owner, text, caption, type);
     CursorForUserTurn(true);
-    const int answer = MessageBoxA(owner, text, caption, type);
+    // In wide characters: a line quoted from a file is UTF-8, the program's own texts Windows-1252.
+    const int answer = MessageBoxW(owner, WideOfUtf8Or1252(shown).c_str(), WideOfUtf8Or1252(title).c_str(), type);
     CursorForUserTurn(false);
     return answer;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Message boxes of the program go through CaelvexMessageBox, so that a test can take them
 // instead of a modal box that would wait for a user.
+// Their texts are the program's own (Windows-1252, the degree sign B0) or quote UTF-8 read from a
+// file: shown in wide characters as each holds them (WideOfUtf8Or1252 in WideText.h); a sink
+// gets them as given.
 #include <windows.h>
 
 typedef int (*MessageBoxSink)(HWND owner, const char* text, const char* caption, UINT type);

@@ -4,6 +4,7 @@
 
 #include "TableCopyWin.h"
 #include "TableLayout.h"
+#include "WideText.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ public:
 
     int Width(const std::string& text) const
     {
+        const std::wstring wide = WideOfUtf8Or1252(text);
         SIZE size = {0, 0};
-        GetTextExtentPoint32A(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
         return size.cx;
     }
     // The average character width a list box turns dialog units into pixels with: the mean width
@@ -72,10 +74,12 @@ namespace {
 // server twice per message: 100 us a line on a loaded machine, 90 ms for the 900 lines of 201
 // years of solar eclipses, against 1.5 ms for the lines alone. None of the subclasses acts on the
 // messages that fill a list.
+// Texts go in and out in wide characters (a table's own texts are Windows-1252, a loaded object's
+// name in a title row UTF-8: WideOfUtf8Or1252).
 LRESULT SendToListBox(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WNDPROC own = reinterpret_cast<WNDPROC>(GetClassLongPtrA(list, GCLP_WNDPROC));
-    return own ? CallWindowProcA(own, list, message, wParam, lParam) : SendMessageA(list, message, wParam, lParam);
+    const WNDPROC own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(list, GCLP_WNDPROC));
+    return own ? CallWindowProcW(own, list, message, wParam, lParam) : SendMessageW(list, message, wParam, lParam);
 }
 
 // What a fill left in a list besides its lines: the font its tab stops were measured in, and the
@@ -98,14 +102,15 @@ bool HoldsLines(HWND list, const std::vector<std::string>& lines)
 {
     if (SendToListBox(list, LB_GETCOUNT, 0, 0) != static_cast<LRESULT>(lines.size()))
         return false;
-    std::string held;
+    std::wstring held;
     for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::wstring line = WideOfUtf8Or1252(lines[k]);
         const LRESULT length = SendToListBox(list, LB_GETTEXTLEN, k, 0);
-        if (length != static_cast<LRESULT>(lines[k].size()))
+        if (length != static_cast<LRESULT>(line.size()))
             return false;
-        held.assign(static_cast<std::size_t>(length) + 1, '\0');
+        held.assign(static_cast<std::size_t>(length) + 1, L'\0');
         if (SendToListBox(list, LB_GETTEXT, k, reinterpret_cast<LPARAM>(&held[0])) != length ||
-            held.compare(0, lines[k].size(), lines[k]) != 0)
+            held.compare(0, line.size(), line) != 0)
             return false;
     }
     return true;
@@ -171,7 +176,7 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
                  reinterpret_cast<LPARAM>(tabs.units.empty() ? nullptr : tabs.units.data()));
     SendMessageA(list, LB_SETHORIZONTALEXTENT, tabs.width + 8, 0);
     for (const std::string& line : lines)
-        SendToListBox(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SendToListBox(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8Or1252(line).c_str()));
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     if (shown)
         ShowWindow(list, SW_SHOWNA);

@@ -1,4 +1,5 @@
 // The Ecliptic View (dialog 301) and the monthly sky charts of the Ecliptic - Equator View (398).
+#include "TextDecoder.h"
 #include "Scene.h"
 #include "SkyViewState.h"
 #include "SimulatedInstant.h"
@@ -291,7 +292,7 @@ bool PlaceMinorPlanet(const CalendarDate& date, EclipticViewMarks* marks)
         return false;
     marks->minorPlanetRA = place.raDegrees;
     marks->minorPlanetDec = place.decDegrees;
-    marks->minorPlanetName = MinorPlanetState().ObjectName.substr(0, 119); // as much of the name as is drawn
+    marks->minorPlanetName = StartWithin(MinorPlanetState().ObjectName, 119); // as much of the name as is drawn
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The Sky View block of the main view painter: the chart, the bodies and the overlay, drawn from
 // the portable computations of SkyViewChart and SkyViewBodies.
+#include "TextDecoder.h"
 #include "SkyViewPainter.h"
 
 #include <algorithm>
@@ -403,7 +404,7 @@ void Sky_View_Bodies(HDC memDc)
     if (minor && bodies.minorPlanet) {
         Disc(memDc, BodyBox(bodies.minor.x, bodies.minor.y, 3), 1, RGB(220, 220, 220), RGB(220, 0, 220));
         Label(memDc, Trunc(bodies.minor.x + 10), Trunc(bodies.minor.y - 3),
-              MinorPlanetState().ObjectName.substr(0, 23).c_str());
+              StartWithin(MinorPlanetState().ObjectName, 23).c_str());
     }
     if (Orrery().ShowOrbit[PlanetIndex(Planet::Mars)] == 1)
         DrawPlanet(memDc, bodies.planet[PlanetIndex(Planet::Mars)], Planet::Mars);

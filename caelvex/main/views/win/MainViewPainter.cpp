@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TextDecoder.h"
 #include "Scene.h"
 #include "AnimationClock.h"
 #include "LoadedMinorPlanet.h"
@@ -281,7 +282,7 @@ void DrawMinorPlanet()
     Asteroid_Orbit(DrawerHead(Orrery().OrbScale),
                    Elements(&out[0], &out[1], &out[2], minor.e, minor.a, minor.O, minor.i, minor.L, minor.p,
                             minor.year, minor.month, minor.day, Orrery().ShowAstOrbitPath),
-                   &eventLine, MinorPlanetState().ObjectName.substr(0, 31).c_str());
+                   &eventLine, StartWithin(MinorPlanetState().ObjectName, 31).c_str());
 }
 
 // The instant the frame's picture is drawn for, which its date caption names: the Sky View's

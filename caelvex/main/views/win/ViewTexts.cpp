@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ChartLabels.h"
+#include "WideText.h"
 
 namespace {
 
@@ -30,21 +31,12 @@ std::vector<LabelLine> g_lastFrameLines;
 std::vector<PendingLabel> g_pending;
 ChartLabels g_labels;
 
-// The view's texts are Windows-1252 (the degree sign is 0xB0): written and measured as that,
+// The view's own texts are Windows-1252 (the degree sign is the byte B0) and the names read from
+// files UTF-8: each is written and measured as the characters it holds (WideOfUtf8Or1252),
 // whatever the system's ANSI code page would make of their bytes.
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    const int made = text.empty() ? 0
-                                  : MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), &wide[0],
-                                                        static_cast<int>(wide.size()));
-    wide.resize(made > 0 ? static_cast<size_t>(made) : 0);
-    return wide;
-}
-
 void Write(HDC dc, int x, int y, const std::string& text)
 {
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = WideOfUtf8Or1252(text);
     TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
@@ -238,7 +230,7 @@ const std::vector<LabelLine>& LastFrameLines()
 
 SIZE MeasureViewText(HDC dc, const std::string& text)
 {
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = WideOfUtf8Or1252(text);
     SIZE size = {0, 0};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size;
