@@ -878,6 +878,27 @@ TEST(ErrorStreamPipe, EverythingWrittenIsReadAndALeftWriterKeepsNoOneWaiting)
 
 namespace {
 
+// A temporary folder of the test's own for the scripts it runs (TMP and TEMP name it while the
+// object lives): the shims of other tests running at the same time in the same Wine prefix keep
+// their files in the shared one, which a count of files left there would take for this test's.
+class OwnTemporaryFolder {
+public:
+    explicit OwnTemporaryFolder(const std::string& folder) : tmp_("TMP"), temp_("TEMP"), folder_(folder)
+    {
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        _putenv(("TMP=" + folder_).c_str());
+        _putenv(("TEMP=" + folder_).c_str());
+    }
+    ~OwnTemporaryFolder() { RemoveDirectoryA(folder_.c_str()); }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+private:
+    VariableKept tmp_;
+    VariableKept temp_;
+    std::string folder_;
+};
+
 // The files of the python shim in the temporary folder ("qps...").
 std::vector<std::string> ShimTemporaryFiles()
 {
@@ -921,6 +942,7 @@ bool UnixProcessRuns(const std::string& id)
 // stream (it left the error stream's file, up to a gigabyte, and the child running).
 TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile)
 {
+    OwnTemporaryFolder temporary(WorkDirectory() + "\\shim-temporary");
     SetOpenFileChooser(ChooseUserScript);
     g_userScript = WorkDirectory() + "\\user-script.py";
     const std::string pidFile = WorkDirectory() + "\\child-pid.txt";
@@ -1622,6 +1644,7 @@ DWORD WINAPI RunCrowdShim(void* argument)
 // from threads released together (about two collisions a round of 24 were seen).
 TEST_F(QuarnisProcess, PythonShimsStartedAtOnceEachReturnTheirOwnStatus)
 {
+    OwnTemporaryFolder temporary(WorkDirectory() + "\\shim-crowd-temporary");
     const std::vector<std::string> before = ShimTemporaryFiles();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
