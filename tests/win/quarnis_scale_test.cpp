@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -329,10 +330,56 @@ void ExpectWholeRowsUnderTheirNames(HWND edit, const std::string& text, const Li
     }
 }
 
+// The pixels of 4 horizontal and 8 vertical dialog units of the results' dialogs' font ("MS Shell
+// Dlg" at 8 points, the template's) at `dpi`, by the dialog manager's rule: half the average
+// width of the 52 letters, rounded, and the font's height.
+SIZE TemplateBaseUnitsAt(UINT dpi)
+{
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontA(-MulDiv(8, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(screen, &metrics);
+    SIZE letters = {};
+    GetTextExtentPoint32A(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+// A result list's own font (the ephemeris's and the elements'; the observations' is their dialog's)
+// grows from its 16 pixels at 96 DPI as far as its dialog's layout did: the
+// dialog units of the dialog as made (MapDialogRect), against the template's font at 96 DPI, the
+// smaller of the two directions. A dialog made with a smaller font to fit the work area has
+// smaller units, and so a smaller list font; a list font at the screen's full scale in it would
+// wrap its rows. With EXPECT_SHRUNK_RESULTS set the dialog must have been made smaller (the run on
+// a small screen at 200 %).
+void ExpectListFontFollowsTheLayout(HWND dialog, HWND edit)
+{
+    RECT units = {0, 0, 4, 8};
+    MapDialogRect(dialog, &units);
+    const SIZE at96 = TemplateBaseUnitsAt(kBaseDpi), atScreen = TemplateBaseUnitsAt(WindowDpi(dialog));
+    ASSERT_GT(at96.cx, 0);
+    ASSERT_GT(at96.cy, 0);
+    const double grown = std::min(static_cast<double>(units.right) / at96.cx, static_cast<double>(units.bottom) / at96.cy);
+    LOGFONTA listFont = {};
+    ASSERT_TRUE(GetObjectA(reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)), sizeof listFont, &listFont));
+    const bool shrunk = units.right < atScreen.cx || units.bottom < atScreen.cy;
+    std::printf("dialog units %ldx%ld (%ldx%ld at the template's font), layout grown %.3f, list font %ld pixels%s\n",
+                units.right, units.bottom, atScreen.cx, atScreen.cy, grown, std::labs(listFont.lfHeight),
+                shrunk ? ", made smaller to fit" : "");
+    EXPECT_NEAR(std::labs(listFont.lfHeight), 16 * grown, 1.0);
+    if (std::getenv("EXPECT_SHRUNK_RESULTS"))
+        EXPECT_TRUE(shrunk) << "the result window fits at its template's font: this run tests no smaller one";
+}
+
 } // namespace
 
-// Observation Data and Ephemeris Data lay out every row on one line of the list, under column
-// names that stand over their columns, at every scale; the lists are shown by the functions the
+// Observation Data and Ephemeris Data lay out every row on one line of the list (the ephemeris's
+// in a font as large as its dialog's layout), under column names that stand over their columns, at every
+// scale and in a dialog made smaller to fit the screen; the lists are shown by the functions the
 // queries' branches call. The observations hold the widest places there are (23 h 59 m 59.99 s,
 // a declination of -89 degrees with two-digit minutes and seconds).
 TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
@@ -367,6 +414,7 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     HWND list = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     ExpectWholeRowsUnderTheirNames(list, ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT),
                                    EphemerisColumnPlacesOf(EphemerisHeading(false, "433 Eros"), ephemeris.pieces));
+    ExpectListFontFollowsTheLayout(QuarnisWindows().hEphEditor, list);
     ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
     EXPECT_TRUE(TakeBoxes().empty());
 }
