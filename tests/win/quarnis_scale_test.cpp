@@ -5,6 +5,7 @@
 // its window gives it without being covered.
 #include "quarnis_support.h"
 
+#include "DialogFit.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "ResultTexts.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace quarnis_test;
@@ -161,6 +163,34 @@ BITMAP MainPictureSize(HWND main)
 }
 
 } // namespace
+
+// The dialog fitter reads a template as the resource script gives it (IDD_EPHEMERIS: DIALOG 150,
+// 30, 335, 215 with FONT 8, "MS Shell Dlg"), and a template cut short anywhere before its font's
+// face ends is refused, never read past its end.
+TEST(QuarnisScreenScale, TheDialogFitterReadsATemplatesFont)
+{
+    std::size_t size = 0;
+    const BYTE* data = DialogTemplateData(GetModuleHandleA(nullptr), IDD_EPHEMERIS, &size);
+    ASSERT_NE(data, nullptr);
+    DialogTemplateFont font;
+    ASSERT_TRUE(ReadDialogTemplateFont(data, size, &font));
+    EXPECT_EQ(font.points, 8);
+    EXPECT_NE(font.pointsAt, 0u);
+    ASSERT_NE(font.face, nullptr);
+    EXPECT_EQ(std::wstring(font.face), L"MS Shell Dlg");
+    EXPECT_EQ(font.x, 150);
+    EXPECT_EQ(font.y, 30);
+    EXPECT_EQ(font.cx, 335);
+    EXPECT_EQ(font.cy, 215);
+    EXPECT_TRUE(font.style & DS_SETFONT);
+    const std::size_t faceEnd = font.pointsAt + 2 + (std::wstring(font.face).size() + 1) * 2;
+    for (std::size_t cut = 0; cut < faceEnd; ++cut) {
+        // A copy of its own, so that reading past the cut would read past the copy.
+        const std::vector<BYTE> shorter(data, data + cut);
+        DialogTemplateFont read;
+        EXPECT_FALSE(ReadDialogTemplateFont(shorter.empty() ? nullptr : shorter.data(), cut, &read)) << "cut at " << cut;
+    }
+}
 
 // The main window lies on the work area with its whole picture in the client area, the picture's
 // bottom line of text ("FILE MENU: ...", rows 545 to 558 of the 650 the picture has at 96 DPI, as
