@@ -146,19 +146,23 @@ int FittingDialogPoints(const DialogTemplateFont& font, UINT dpi, const std::fun
     return points;
 }
 
-HWND CreateDialogAtPoints(HINSTANCE instance, int templateId, const DialogTemplateFont& font, int points,
+HWND CreateDialogAtPoints(HINSTANCE instance, int templateId, const DialogTemplateFont& font, int points, DWORD style,
                           HWND owner, DLGPROC procedure, LPARAM parameter)
 {
     std::size_t size = 0;
     const BYTE* data = DialogTemplateData(instance, templateId, &size);
-    if (!data || font.pointsAt == 0 || points == font.points || font.pointsAt + 2 > size)
+    const bool named = font.pointsAt != 0 && font.pointsAt + 2 <= size; // a font whose size can change
+    if (!data || font.styleAt + sizeof style > size || ((points == font.points || !named) && style == font.style))
         return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
-    std::vector<BYTE> smaller(data, data + size);
-    const WORD fitted = static_cast<WORD>(points);
-    std::memcpy(smaller.data() + font.pointsAt, &fitted, sizeof fitted);
-    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(smaller.data()), owner,
+    std::vector<BYTE> fitted(data, data + size);
+    if (named) {
+        const WORD fittedPoints = static_cast<WORD>(points);
+        std::memcpy(fitted.data() + font.pointsAt, &fittedPoints, sizeof fittedPoints);
+    }
+    std::memcpy(fitted.data() + font.styleAt, &style, sizeof style);
+    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()), owner,
                                              procedure, parameter);
-    if (dialog)
+    if (dialog && named)
         RecordDialogLayoutScale(dialog, DialogTemplateLayoutScale(font, points, WindowDpi(dialog)));
     return dialog;
 }
@@ -179,7 +183,7 @@ HWND CreateDialogFittingWorkArea(HINSTANCE instance, int templateId, HWND owner,
     const int points = FittingDialogPoints(font, WindowDpi(owner), [&work](SIZE outer) {
         return outer.cx <= work.right - work.left && outer.cy <= work.bottom - work.top;
     });
-    return CreateDialogAtPoints(instance, templateId, font, points, owner, procedure, parameter);
+    return CreateDialogAtPoints(instance, templateId, font, points, font.style, owner, procedure, parameter);
 }
 
 void RecordDialogLayoutScale(HWND dialog, double scale)

@@ -49,10 +49,13 @@ double DialogTemplateLayoutScale(const DialogTemplateFont& font, int points, UIN
 // none is.
 int FittingDialogPoints(const DialogTemplateFont& font, UINT dpi, const std::function<bool(SIZE)>& fits);
 
-// The template `data` made into a dialog of `owner` with its font at `points`: CreateDialogParamA
-// of the template itself where points is the template's, else CreateDialogIndirectParamA of a
-// copy with the smaller point size, its layout scale recorded. nullptr as they return it.
-HWND CreateDialogAtPoints(HINSTANCE instance, int templateId, const DialogTemplateFont& font, int points,
+// Dialog `templateId` of `owner` (read into `font`) made with its font at `points` and its style
+// `style`: CreateDialogParamA of the template itself where both are the template's, else
+// CreateDialogIndirectParamA of a copy with them put in (a smaller font; a child's style for a
+// dialog made inside another, owner then its parent), its layout scale recorded where the
+// template names a font. nullptr as they
+// return it.
+HWND CreateDialogAtPoints(HINSTANCE instance, int templateId, const DialogTemplateFont& font, int points, DWORD style,
                           HWND owner, DLGPROC procedure, LPARAM parameter);
 
 // Dialog `templateId` of `owner` at the largest point size at which the whole of it fits the

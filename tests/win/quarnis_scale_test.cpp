@@ -401,8 +401,9 @@ void ExpectListFontFollowsTheLayout(HWND dialog, HWND edit)
                 units.right, units.bottom, atScreen.cx, atScreen.cy, grown, std::labs(listFont.lfHeight),
                 shrunk ? ", made smaller to fit" : "");
     EXPECT_NEAR(std::labs(listFont.lfHeight), 16 * grown, 1.0);
-    if (std::getenv("EXPECT_SHRUNK_RESULTS"))
+    if (std::getenv("EXPECT_SHRUNK_RESULTS")) {
         EXPECT_TRUE(shrunk) << "the result window fits at its template's font: this run tests no smaller one";
+    }
 }
 
 } // namespace

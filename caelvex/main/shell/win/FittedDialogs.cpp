@@ -261,24 +261,13 @@ HWND MakeFittedDialog(HINSTANCE instance, int templateId, HWND owner, HWND paren
     const BYTE* data = DialogTemplateData(instance, templateId, &size);
     DialogTemplateFont font;
     const bool read = data && ReadDialogTemplateFont(data, size, &font);
-    const int points = read && font.pointsAt != 0 ? FittingPoints(font, owner, WindowDpi(owner)) : font.points;
-    if (!read || (points == font.points && !parent)) {
-        HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
-        if (dialog && read && font.pointsAt != 0)
-            FinishFit(dialog, templateId, owner, parent, font, points);
-        return dialog;
-    }
-    std::vector<BYTE> fitted(data, data + size);
-    if (points != font.points) {
-        const WORD smaller = static_cast<WORD>(points);
-        std::memcpy(fitted.data() + font.pointsAt, &smaller, sizeof smaller);
-    }
-    if (parent) {
-        const DWORD childStyle = (font.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL;
-        std::memcpy(fitted.data() + font.styleAt, &childStyle, sizeof childStyle);
-    }
-    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()),
-                                             parent ? parent : owner, procedure, parameter);
+    if (!read)
+        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+    const int points = font.pointsAt != 0 ? FittingPoints(font, owner, WindowDpi(owner)) : font.points;
+    const DWORD style = parent ? (font.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL
+                               : font.style;
+    HWND dialog = CreateDialogAtPoints(instance, templateId, font, points, style, parent ? parent : owner, procedure,
+                                       parameter);
     if (dialog && font.pointsAt != 0)
         FinishFit(dialog, templateId, owner, parent, font, points);
     return dialog;
