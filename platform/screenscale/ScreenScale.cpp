@@ -1,5 +1,7 @@
 #include "ScreenScale.h"
 
+#include "DialogFit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -91,6 +93,8 @@ SIZE BaseUnitsOf(const LOGFONTA& face, int points, UINT dpi)
 
 double DialogLayoutScale(HWND dialog)
 {
+    if (const double fitted = RecordedDialogLayoutScale(dialog))
+        return fitted;
     const UINT dpi = WindowDpi(dialog);
     if (dpi == kBaseDpi)
         return 1.0;

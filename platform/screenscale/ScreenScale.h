@@ -42,8 +42,9 @@ PictureWindowFit FitPictureWindow(SIZE picture96, UINT dpi, SIZE frame, const RE
 // average width of the letters and the line height, which its dialog units follow) from the same
 // face and size at 96 DPI, the smaller of the two directions. Dialog units grow in steps of whole
 // pixels, not with the screen's scale, so a picture laid out in 96-DPI pixels keeps its place among
-// the dialog's controls at this scale. 1 at 96 DPI; the screen's scale when the dialog's font
-// cannot be read.
+// the dialog's controls at this scale. A dialog made to fit its screen (DialogFit.h) answers the
+// scale it was made at (below the screen's where it was made with a smaller font). 1 at 96 DPI;
+// the screen's scale when the dialog's font cannot be read.
 double DialogLayoutScale(HWND dialog);
 
 // A picture drawn on dc in 96-DPI pixels at `scale` from BeginScaledDrawing to EndScaledDrawing.

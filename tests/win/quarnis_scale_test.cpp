@@ -5,6 +5,7 @@
 // its window gives it without being covered.
 #include "quarnis_support.h"
 
+#include "DialogFit.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "ResultTexts.h"
@@ -20,7 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace quarnis_test;
@@ -160,6 +163,34 @@ BITMAP MainPictureSize(HWND main)
 }
 
 } // namespace
+
+// The dialog fitter reads a template as the resource script gives it (IDD_EPHEMERIS: DIALOG 150,
+// 30, 335, 215 with FONT 8, "MS Shell Dlg"), and a template cut short anywhere before its font's
+// face ends is refused, never read past its end.
+TEST(QuarnisScreenScale, TheDialogFitterReadsATemplatesFont)
+{
+    std::size_t size = 0;
+    const BYTE* data = DialogTemplateData(GetModuleHandleA(nullptr), IDD_EPHEMERIS, &size);
+    ASSERT_NE(data, nullptr);
+    DialogTemplateFont font;
+    ASSERT_TRUE(ReadDialogTemplateFont(data, size, &font));
+    EXPECT_EQ(font.points, 8);
+    EXPECT_NE(font.pointsAt, 0u);
+    ASSERT_NE(font.face, nullptr);
+    EXPECT_EQ(std::wstring(font.face), L"MS Shell Dlg");
+    EXPECT_EQ(font.x, 150);
+    EXPECT_EQ(font.y, 30);
+    EXPECT_EQ(font.cx, 335);
+    EXPECT_EQ(font.cy, 215);
+    EXPECT_TRUE(font.style & DS_SETFONT);
+    const std::size_t faceEnd = font.pointsAt + 2 + (std::wstring(font.face).size() + 1) * 2;
+    for (std::size_t cut = 0; cut < faceEnd; ++cut) {
+        // A copy of its own, so that reading past the cut would read past the copy.
+        const std::vector<BYTE> shorter(data, data + cut);
+        DialogTemplateFont read;
+        EXPECT_FALSE(ReadDialogTemplateFont(shorter.empty() ? nullptr : shorter.data(), cut, &read)) << "cut at " << cut;
+    }
+}
 
 // The main window lies on the work area with its whole picture in the client area, the picture's
 // bottom line of text ("FILE MENU: ...", rows 545 to 558 of the 650 the picture has at 96 DPI, as
@@ -329,10 +360,57 @@ void ExpectWholeRowsUnderTheirNames(HWND edit, const std::string& text, const Li
     }
 }
 
+// The pixels of 4 horizontal and 8 vertical dialog units of the results' dialogs' font ("MS Shell
+// Dlg" at 8 points, the template's) at `dpi`, by the dialog manager's rule: half the average
+// width of the 52 letters, rounded, and the font's height.
+SIZE TemplateBaseUnitsAt(UINT dpi)
+{
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontA(-MulDiv(8, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(screen, &metrics);
+    SIZE letters = {};
+    GetTextExtentPoint32A(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+// A result list's own font (the ephemeris's and the elements'; the observations' is their dialog's)
+// grows from its 16 pixels at 96 DPI as far as its dialog's layout did: the
+// dialog units of the dialog as made (MapDialogRect), against the template's font at 96 DPI, the
+// smaller of the two directions. A dialog made with a smaller font to fit the work area has
+// smaller units, and so a smaller list font; a list font at the screen's full scale in it would
+// wrap its rows. With EXPECT_SHRUNK_RESULTS set the dialog must have been made smaller (the run on
+// a small screen at 200 %).
+void ExpectListFontFollowsTheLayout(HWND dialog, HWND edit)
+{
+    RECT units = {0, 0, 4, 8};
+    MapDialogRect(dialog, &units);
+    const SIZE at96 = TemplateBaseUnitsAt(kBaseDpi), atScreen = TemplateBaseUnitsAt(WindowDpi(dialog));
+    ASSERT_GT(at96.cx, 0);
+    ASSERT_GT(at96.cy, 0);
+    const double grown = std::min(static_cast<double>(units.right) / at96.cx, static_cast<double>(units.bottom) / at96.cy);
+    LOGFONTA listFont = {};
+    ASSERT_TRUE(GetObjectA(reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)), sizeof listFont, &listFont));
+    const bool shrunk = units.right < atScreen.cx || units.bottom < atScreen.cy;
+    std::printf("dialog units %ldx%ld (%ldx%ld at the template's font), layout grown %.3f, list font %ld pixels%s\n",
+                units.right, units.bottom, atScreen.cx, atScreen.cy, grown, std::labs(listFont.lfHeight),
+                shrunk ? ", made smaller to fit" : "");
+    EXPECT_NEAR(std::labs(listFont.lfHeight), 16 * grown, 1.0);
+    if (std::getenv("EXPECT_SHRUNK_RESULTS")) {
+        EXPECT_TRUE(shrunk) << "the result window fits at its template's font: this run tests no smaller one";
+    }
+}
+
 } // namespace
 
-// Observation Data and Ephemeris Data lay out every row on one line of the list, under column
-// names that stand over their columns, at every scale; the lists are shown by the functions the
+// Observation Data and Ephemeris Data lay out every row on one line of the list (the ephemeris's
+// in a font as large as its dialog's layout), under column names that stand over their columns, at every
+// scale and in a dialog made smaller to fit the screen; the lists are shown by the functions the
 // queries' branches call. The observations hold the widest places there are (23 h 59 m 59.99 s,
 // a declination of -89 degrees with two-digit minutes and seconds).
 TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
@@ -367,6 +445,7 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     HWND list = GetDlgItem(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT);
     ExpectWholeRowsUnderTheirNames(list, ItemText(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT),
                                    EphemerisColumnPlacesOf(EphemerisHeading(false, "433 Eros"), ephemeris.pieces));
+    ExpectListFontFollowsTheLayout(QuarnisWindows().hEphEditor, list);
     ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
     EXPECT_TRUE(TakeBoxes().empty());
 }

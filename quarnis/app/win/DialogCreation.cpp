@@ -1,4 +1,5 @@
 // The dialogs' creation with the main window.
+#include "DialogFit.h"
 #include "DialogFrame.h"
 #include "EphemerisList.h"
 #include "HelpCommands.h"
@@ -8,115 +9,8 @@
 #include "TableCopyWin.h"
 #include "resource.h"
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// The smallest point size a dialog's font is made at to fit the screen.
-const WORD kSmallestPoints = 6;
-
-// Skips a name-or-ordinal field of a dialog template (empty, 0xFFFF and a number, or a string).
-std::size_t SkipNameOrOrdinal(const BYTE* data, std::size_t size, std::size_t at)
-{
-    WORD first = 0;
-    if (at + sizeof first > size)
-        return size;
-    std::memcpy(&first, data + at, sizeof first);
-    if (first == 0)
-        return at + 2;
-    if (first == 0xFFFF)
-        return at + 4;
-    for (; at + 2 <= size; at += 2)
-        if (data[at] == 0 && data[at + 1] == 0)
-            return at + 2;
-    return size;
-}
-
-// Where a dialog template (DIALOG or DIALOGEX) holds its font's point size: after its header, menu,
-// class and caption, when its style names a font (DS_SETFONT); 0 when it names none.
-std::size_t PointSizeOffset(const BYTE* data, std::size_t size)
-{
-    if (size < 26)
-        return 0;
-    WORD version = 0, signature = 0;
-    std::memcpy(&version, data, 2);
-    std::memcpy(&signature, data + 2, 2);
-    const bool extended = version == 1 && signature == 0xFFFF;
-    DWORD style = 0;
-    std::memcpy(&style, data + (extended ? 12 : 0), sizeof style);
-    if (!(style & DS_SETFONT))
-        return 0;
-    std::size_t at = extended ? 26 : 18;
-    for (int field = 0; field < 3; ++field) // menu, class, caption
-        at = SkipNameOrOrdinal(data, size, at);
-    return at + 2 <= size ? at : 0;
-}
-
-// True when the dialog, its frame included, is no larger than the work area of its owner's screen.
-bool FitsWorkArea(HWND dialog, HWND owner)
-{
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    RECT frame = {};
-    if (!GetMonitorInfoA(MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &monitor) ||
-        !GetWindowRect(dialog, &frame))
-        return true;
-    const RECT& work = monitor.rcWork;
-    return frame.right - frame.left <= work.right - work.left && frame.bottom - frame.top <= work.bottom - work.top;
-}
-
-// The pixels of 4 horizontal and 8 vertical dialog units in the dialog, as its dialog manager takes them.
-RECT BaseUnitsOf(HWND dialog)
-{
-    RECT units = {0, 0, 4, 8};
-    MapDialogRect(dialog, &units);
-    return units;
-}
-
-// The dialog of template `id`, at its own font where the whole of it fits the work area of the
-// owner's screen, else made again with a smaller font (down to kSmallestPoints) until it does: every
-// control, and the pictures drawn at the dialog's layout scale, smaller alike. At 200 % on a
-// 1920x1200 screen the Orbital Elements window was 1678x1232 at its font, its title bar above the
-// screen.
-HWND CreateDialogFittingScreen(HINSTANCE instance, int id, HWND owner)
-{
-    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(id), owner, DlgProc, 0);
-    if (!dialog || FitsWorkArea(dialog, owner))
-        return dialog;
-    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
-    HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-    const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-    const std::size_t size = data ? SizeofResource(instance, found) : 0;
-    const std::size_t pointsAt = data ? PointSizeOffset(data, size) : 0;
-    if (!pointsAt)
-        return dialog;
-    std::vector<BYTE> smaller(data, data + size);
-    WORD points = 0;
-    std::memcpy(&points, data + pointsAt, sizeof points);
-    // The layout's growth from the template's at 96 DPI, and its base units, at the template's font.
-    const double layoutScale = DialogLayoutScale(dialog);
-    const RECT full = BaseUnitsOf(dialog);
-    while (points > kSmallestPoints && !FitsWorkArea(dialog, owner)) {
-        --points;
-        std::memcpy(smaller.data() + pointsAt, &points, sizeof points);
-        HWND made = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(smaller.data()), owner,
-                                               DlgProc, 0);
-        if (!made)
-            break;
-        DestroyWindow(dialog);
-        dialog = made;
-    }
-    const RECT now = BaseUnitsOf(dialog);
-    if (full.right > 0 && full.bottom > 0)
-        SetDialogLayoutScale(dialog, layoutScale * std::min(static_cast<double>(now.right) / full.right,
-                                                            static_cast<double>(now.bottom) / full.bottom));
-    return dialog;
-}
-
-} // namespace
 
 void CreateQuarnisDialogs(HWND window)
 {
@@ -137,7 +31,10 @@ void CreateQuarnisDialogs(HWND window)
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (const DialogEntry& entry : dialogs) {
         HWND& dialog = made.*entry.handle;
-        dialog = CreateDialogFittingScreen(instance, entry.id, window);
+        // At its own font where the whole of it fits the work area of the main window's screen, else
+        // at the largest smaller one that does (at 200 % on a 1920x1200 screen the Orbital Elements
+        // window was 1678x1232 at its font, its title bar above the screen).
+        dialog = CreateDialogFittingWorkArea(instance, entry.id, window, DlgProc, 0);
         if (!dialog) {
             QuarnisMessageBox(window, "CreateDialog returned NULL", "Warning!", MB_ICONINFORMATION);
             continue;

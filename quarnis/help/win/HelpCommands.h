@@ -16,10 +16,6 @@ HBITMAP LoadPictureScaled(int bitmapId, double scale);
 // one the control hands back; false (nothing changed) when it cannot be loaded.
 bool SetPictureAtScale(HWND picture, int bitmapId);
 bool SetPictureScaled(HWND picture, int bitmapId, double scale);
-// For a dialog made with a smaller font than its template's so that it fits the screen: how much
-// larger its layout is than the template's at 96 DPI (below 1 where it shrank), the scale its
-// pictures are drawn at (no more than the screen's).
-void SetDialogLayoutScale(HWND dialog, double scale);
 
 // Reference and help dialogs.
 void InitElementHelp(HWND dialog);

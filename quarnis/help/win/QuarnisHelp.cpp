@@ -82,11 +82,6 @@ void OnElementButton(int id, int notification)
 
 namespace {
 
-// The window property of a dialog made with a smaller font than its template's: its layout scale,
-// in 1/65536.
-const char kLayoutScaleProperty[] = "QuarnisDialogLayoutScale";
-const double kLayoutScaleUnit = 65536.0;
-
 // The factor a picture laid out in 96-DPI pixels is drawn at in its window: the screen's scale,
 // and in a dialog no more than the dialog's layout grew by, so that it keeps its place among the
 // dialog's other controls.
@@ -96,10 +91,6 @@ double PictureScaleIn(HWND window, UINT dpi)
     HWND dialog = GetParent(window);
     char name[16] = "";
     if (!dialog || !GetClassNameA(dialog, name, sizeof name) || lstrcmpA(name, "#32770") != 0)
-        return scale;
-    if (const INT_PTR fitted = reinterpret_cast<INT_PTR>(GetPropA(dialog, kLayoutScaleProperty)))
-        return std::min(scale, fitted / kLayoutScaleUnit);
-    if (dpi == kBaseDpi)
         return scale;
     return std::min(scale, DialogLayoutScale(dialog));
 }
@@ -143,11 +134,6 @@ HBITMAP LoadPictureScaled(int bitmapId, double scale)
         return bitmap;
     DeleteObject(bitmap);
     return scaled;
-}
-
-void SetDialogLayoutScale(HWND dialog, double scale)
-{
-    SetPropA(dialog, kLayoutScaleProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(scale * kLayoutScaleUnit + 0.5)));
 }
 
 bool SetPictureAtScale(HWND picture, int bitmapId)

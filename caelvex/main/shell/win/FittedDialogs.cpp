@@ -6,129 +6,21 @@
 
 #include <commctrl.h>
 
+#include "DialogFit.h"
 #include "ResourceIds.h"
 #include "ScreenScale.h"
 #include "WindowPlacement.h"
 
 namespace {
 
-// The dialog's window properties: its picture scale, in 1/65536; its template's id; the point size
-// and DPI its layout is at now; its owner (the window it was fitted for); the fonts a re-fit made
-// for it (a DialogFonts).
-const char kPictureScaleProperty[] = "CaelvexDialogPictureScale";
-const double kPictureScaleUnit = 65536.0;
+// The dialog's window properties (besides its layout scale, RecordDialogLayoutScale's): its
+// template's id; the point size and DPI its layout is at now; its owner (the window it was fitted
+// for); the fonts a re-fit made for it (a DialogFonts).
 const char kTemplateProperty[] = "CaelvexDialogTemplate";
 const char kPointsProperty[] = "CaelvexDialogPoints";
 const char kDpiProperty[] = "CaelvexDialogDpi";
 const char kOwnerProperty[] = "CaelvexDialogOwner";
 const char kFontsProperty[] = "CaelvexDialogFonts";
-const int kSmallestPoints = 6;
-
-// The parts of an extended dialog template the fit reads and changes.
-struct TemplateFont {
-    std::size_t pointsAt = 0; // offset of the font's point size; 0: the template names no font
-    int points = 0, weight = FW_NORMAL;
-    BYTE italic = FALSE, charset = DEFAULT_CHARSET;
-    const wchar_t* face = nullptr;
-    DWORD style = 0, exStyle = 0;
-    short x = 0, y = 0, cx = 0, cy = 0; // dialog units
-};
-
-// Skips a name-or-ordinal field of a template (an empty one, 0xFFFF and a number, or a string).
-std::size_t SkipNameOrOrdinal(const BYTE* data, std::size_t at)
-{
-    WORD first;
-    std::memcpy(&first, data + at, sizeof first);
-    if (first == 0)
-        return at + 2;
-    if (first == 0xFFFF)
-        return at + 4;
-    const wchar_t* text = reinterpret_cast<const wchar_t*>(data + at);
-    return at + (wcslen(text) + 1) * sizeof(wchar_t);
-}
-
-// Reads an extended template (DIALOGEX, the only kind the programs' scripts hold).
-bool ReadTemplateFont(const BYTE* data, std::size_t size, TemplateFont* font)
-{
-    WORD version, signature;
-    if (size < 26)
-        return false;
-    std::memcpy(&version, data, 2);
-    std::memcpy(&signature, data + 2, 2);
-    if (version != 1 || signature != 0xFFFF)
-        return false;
-    std::memcpy(&font->exStyle, data + 8, 4);
-    std::memcpy(&font->style, data + 12, 4);
-    std::memcpy(&font->x, data + 18, 2);
-    std::memcpy(&font->y, data + 20, 2);
-    std::memcpy(&font->cx, data + 22, 2);
-    std::memcpy(&font->cy, data + 24, 2);
-    if (!(font->style & DS_SETFONT))
-        return true;
-    std::size_t at = 26;
-    at = SkipNameOrOrdinal(data, at); // menu
-    at = SkipNameOrOrdinal(data, at); // class
-    at += (wcslen(reinterpret_cast<const wchar_t*>(data + at)) + 1) * sizeof(wchar_t); // title
-    if (at + 8 > size)
-        return false;
-    WORD points;
-    std::memcpy(&points, data + at, 2);
-    font->pointsAt = at;
-    font->points = points;
-    WORD weight;
-    std::memcpy(&weight, data + at + 2, 2);
-    font->weight = weight;
-    font->italic = data[at + 4];
-    font->charset = data[at + 5];
-    font->face = reinterpret_cast<const wchar_t*>(data + at + 6);
-    return true;
-}
-
-// The pixels of 4 horizontal and 8 vertical dialog units with the template's face at `points` at
-// `dpi`: the font's average character width and height, as the dialog manager takes them.
-SIZE BaseUnitsAt(const TemplateFont& font, int points, UINT dpi)
-{
-    HDC screen = GetDC(nullptr);
-    HFONT made = CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, 0, 0, 0, 0, font.face);
-    HGDIOBJ old = SelectObject(screen, made);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(screen, &metrics);
-    SIZE letters = {0, 0};
-    GetTextExtentPoint32W(screen, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
-    SelectObject(screen, old);
-    DeleteObject(made);
-    ReleaseDC(nullptr, screen);
-    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
-}
-
-// The dialog's outer size in pixels with its font at `points` at `dpi`.
-SIZE DialogSizeAt(const TemplateFont& font, int points, UINT dpi)
-{
-    const SIZE base = BaseUnitsAt(font, points, dpi);
-    RECT box = {0, 0, MulDiv(font.cx, base.cx, 4), MulDiv(font.cy, base.cy, 8)};
-    AdjustWindowRectEx(&box, font.style, FALSE, font.exStyle);
-    return {box.right - box.left, box.bottom - box.top};
-}
-
-// How much larger the dialog's layout is with its font at `points` at `dpi` than the template's at
-// 96 DPI: the smaller of the two directions' growth (dialog units grow with the font's width and
-// height, in steps of whole pixels, not with the screen's scale), so that a picture laid out in
-// 96-DPI pixels and drawn at it stays within the place the template gives it. 1 for the
-// template's font at 96 DPI.
-double LayoutScale(const TemplateFont& font, int points, UINT dpi)
-{
-    const SIZE base = BaseUnitsAt(font, font.points, kBaseDpi), now = BaseUnitsAt(font, points, dpi);
-    if (base.cx <= 0 || base.cy <= 0 || now.cx <= 0 || now.cy <= 0)
-        return PictureScale(dpi) * points / font.points;
-    return std::min(static_cast<double>(now.cx) / base.cx, static_cast<double>(now.cy) / base.cy);
-}
-
-void SetPictureScale(HWND dialog, double scale)
-{
-    SetPropA(dialog, kPictureScaleProperty,
-             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(scale * kPictureScaleUnit + 0.5)));
-}
 
 ScreenBox BoxOf(const RECT& rect)
 {
@@ -149,19 +41,13 @@ void RoomOf(HWND owner, ScreenBox* workArea, ScreenBox* menuBar)
         *menuBar = BoxOf(bar.rcBar);
 }
 
-// The largest point size, from the template's down to kSmallestPoints, at which the dialog fits
-// at `dpi`.
-int FittingPoints(const TemplateFont& font, HWND owner, UINT dpi)
+// The largest point size, from the template's down to kSmallestDialogPoints, at which the dialog
+// fits at `dpi` on the work area of the owner's screen off its menu bar.
+int FittingPoints(const DialogTemplateFont& font, HWND owner, UINT dpi)
 {
     ScreenBox workArea, menuBar;
     RoomOf(owner, &workArea, &menuBar);
-    int points = font.points;
-    for (; points > kSmallestPoints; --points) {
-        const SIZE size = DialogSizeAt(font, points, dpi);
-        if (FitsOffMenuBar(size.cx, size.cy, workArea, menuBar))
-            break;
-    }
-    return points;
+    return FittingDialogPoints(font, dpi, [&](SIZE size) { return FitsOffMenuBar(size.cx, size.cy, workArea, menuBar); });
 }
 
 void SetNumberProperty(HWND window, const char* name, INT_PTR value)
@@ -175,28 +61,26 @@ INT_PTR NumberProperty(HWND window, const char* name)
 }
 
 // The dialog's template, as the dialog was made from it (before a smaller font was put in).
-bool TemplateOf(HWND dialog, TemplateFont* font)
+bool TemplateOf(HWND dialog, DialogTemplateFont* font)
 {
     const int templateId = static_cast<int>(NumberProperty(dialog, kTemplateProperty));
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
-    HRSRC found = templateId ? FindResourceA(instance, MAKEINTRESOURCEA(templateId), reinterpret_cast<LPCSTR>(RT_DIALOG))
-                             : nullptr;
-    HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-    const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-    return data && ReadTemplateFont(data, SizeofResource(instance, found), font) && font->pointsAt != 0;
+    std::size_t size = 0;
+    const BYTE* data = templateId ? DialogTemplateData(instance, templateId, &size) : nullptr;
+    return data && ReadDialogTemplateFont(data, size, font) && font->pointsAt != 0;
 }
 
 // What the dialog's layout was made for: its template, owner, point size and DPI, and the picture
 // scale that follows. The system's own re-scaling of dialogs is turned off: the program re-fits
 // its dialogs itself when their DPI changes.
-void RecordFit(HWND dialog, int templateId, HWND owner, const TemplateFont& font, int points)
+void RecordFit(HWND dialog, int templateId, HWND owner, const DialogTemplateFont& font, int points)
 {
     const UINT dpi = WindowDpi(dialog);
     SetNumberProperty(dialog, kTemplateProperty, templateId);
     SetNumberProperty(dialog, kOwnerProperty, reinterpret_cast<INT_PTR>(owner));
     SetNumberProperty(dialog, kPointsProperty, points);
     SetNumberProperty(dialog, kDpiProperty, static_cast<INT_PTR>(dpi));
-    SetPictureScale(dialog, LayoutScale(font, points, dpi));
+    RecordDialogLayoutScale(dialog, DialogTemplateLayoutScale(font, points, dpi));
     using SetBehaviourProc = BOOL(WINAPI*)(HWND, int, int);
     static const SetBehaviourProc setBehaviour = reinterpret_cast<SetBehaviourProc>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleA("user32.dll"), "SetDialogDpiChangeBehavior")));
@@ -302,7 +186,7 @@ void RefitChildren(HWND parent, SIZE from, SIZE to, HFONT oldFont, UINT oldDpi, 
 // texts, choices, lists) stays.
 void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
 {
-    TemplateFont font;
+    DialogTemplateFont font;
     if (!TemplateOf(dialog, &font) || dpi == 0)
         return;
     // The window whose screen and menu bar the dialog is fitted to: its top owner (the main window)
@@ -320,7 +204,7 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    const SIZE from = BaseUnitsAt(font, oldPoints, oldDpi), to = BaseUnitsAt(font, points, dpi);
+    const SIZE from = DialogTemplateBaseUnits(font, oldPoints, oldDpi), to = DialogTemplateBaseUnits(font, points, dpi);
     DialogFonts* made = new DialogFonts;
     made->dialog = CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, font.weight, font.italic, FALSE,
                                FALSE, font.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -351,7 +235,7 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
     SetPropA(dialog, kFontsProperty, made);
     SetNumberProperty(dialog, kPointsProperty, points);
     SetNumberProperty(dialog, kDpiProperty, static_cast<INT_PTR>(dpi));
-    SetPictureScale(dialog, LayoutScale(font, points, dpi));
+    RecordDialogLayoutScale(dialog, DialogTemplateLayoutScale(font, points, dpi));
     if (shown)
         SendMessageA(dialog, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(dialog, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -359,7 +243,7 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
 
 // The fit recorded; a pop-up made at the system's scale for an owner told of another (shown on a
 // screen of its own scale) laid out again at the owner's.
-void FinishFit(HWND dialog, int templateId, HWND owner, HWND parent, const TemplateFont& font, int points)
+void FinishFit(HWND dialog, int templateId, HWND owner, HWND parent, const DialogTemplateFont& font, int points)
 {
     RecordFit(dialog, templateId, owner, font, points);
     const UINT ownerDpi = WindowDpi(owner);
@@ -373,30 +257,17 @@ void FinishFit(HWND dialog, int templateId, HWND owner, HWND parent, const Templ
 HWND MakeFittedDialog(HINSTANCE instance, int templateId, HWND owner, HWND parent, DLGPROC procedure,
                       LPARAM parameter)
 {
-    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(templateId), reinterpret_cast<LPCSTR>(RT_DIALOG));
-    HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-    const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-    const std::size_t size = found ? SizeofResource(instance, found) : 0;
-    TemplateFont font;
-    const bool read = data && ReadTemplateFont(data, size, &font);
-    const int points = read && font.pointsAt != 0 ? FittingPoints(font, owner, WindowDpi(owner)) : font.points;
-    if (!read || (points == font.points && !parent)) {
-        HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
-        if (dialog && read && font.pointsAt != 0)
-            FinishFit(dialog, templateId, owner, parent, font, points);
-        return dialog;
-    }
-    std::vector<BYTE> fitted(data, data + size);
-    if (points != font.points) {
-        const WORD smaller = static_cast<WORD>(points);
-        std::memcpy(fitted.data() + font.pointsAt, &smaller, sizeof smaller);
-    }
-    if (parent) {
-        const DWORD childStyle = (font.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL;
-        std::memcpy(fitted.data() + 12, &childStyle, sizeof childStyle);
-    }
-    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()),
-                                             parent ? parent : owner, procedure, parameter);
+    std::size_t size = 0;
+    const BYTE* data = DialogTemplateData(instance, templateId, &size);
+    DialogTemplateFont font;
+    const bool read = data && ReadDialogTemplateFont(data, size, &font);
+    if (!read)
+        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+    const int points = font.pointsAt != 0 ? FittingPoints(font, owner, WindowDpi(owner)) : font.points;
+    const DWORD style = parent ? (font.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL
+                               : font.style;
+    HWND dialog = CreateDialogAtPoints(instance, templateId, font, points, style, parent ? parent : owner, procedure,
+                                       parameter);
     if (dialog && font.pointsAt != 0)
         FinishFit(dialog, templateId, owner, parent, font, points);
     return dialog;
@@ -464,13 +335,14 @@ void FollowDialogDpiChange(HWND dialog, WPARAM newDpi, LPARAM suggested)
 void ForgetDialogFit(HWND dialog)
 {
     DeleteFonts(reinterpret_cast<DialogFonts*>(RemovePropA(dialog, kFontsProperty)));
-    for (const char* name : {kPictureScaleProperty, kTemplateProperty, kPointsProperty, kDpiProperty, kOwnerProperty})
+    ForgetDialogLayoutScale(dialog);
+    for (const char* name : {kTemplateProperty, kPointsProperty, kDpiProperty, kOwnerProperty})
         RemovePropA(dialog, name);
 }
 
 void PlaceAsMade(HWND dialog)
 {
-    TemplateFont font;
+    DialogTemplateFont font;
     const HWND owner = GetWindow(dialog, GW_OWNER);
     const int points = static_cast<int>(NumberProperty(dialog, kPointsProperty));
     const UINT dpi = static_cast<UINT>(NumberProperty(dialog, kDpiProperty));
@@ -480,7 +352,7 @@ void PlaceAsMade(HWND dialog)
     RECT frame = {0, 0, 0, 0};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
-    const SIZE base = BaseUnitsAt(font, points, dpi);
+    const SIZE base = DialogTemplateBaseUnits(font, points, dpi);
     POINT at = {MulDiv(font.x, base.cx, 4), MulDiv(font.y, base.cy, 8)};
     ClientToScreen(owner, &at);
     at.x += frame.left;
@@ -490,6 +362,6 @@ void PlaceAsMade(HWND dialog)
 
 double DialogPictureScale(HWND dialog)
 {
-    const INT_PTR scale = reinterpret_cast<INT_PTR>(GetPropA(dialog, kPictureScaleProperty));
-    return scale > 0 ? scale / kPictureScaleUnit : PictureScale(WindowDpi(dialog));
+    const double scale = RecordedDialogLayoutScale(dialog);
+    return scale > 0 ? scale : PictureScale(WindowDpi(dialog));
 }
