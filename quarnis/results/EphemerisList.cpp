@@ -528,43 +528,63 @@ std::vector<ListCell> ValueCells(const EphemerisPieces& pieces, const EphemerisR
 
 } // namespace
 
-std::string EphemerisColumnLine(const EphemerisPieces& pieces) { return ListLine(NameCells(pieces)); }
-
 std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row)
 {
     return ListLine(ValueCells(pieces, row));
 }
 
-std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces)
+ListCells EphemerisCellsOf(const EphemerisPieces& pieces)
+{
+    ListCells cells = {NameCells(pieces), {}};
+    cells.rows.reserve(pieces.rows.size());
+    for (const EphemerisRow& row : pieces.rows)
+        cells.rows.push_back(ValueCells(pieces, row));
+    return cells;
+}
+
+std::string EphemerisListText(const std::string& heading, const ListCells& cells, const std::string& notes)
 {
     std::string text = heading;
-    if (!pieces.columns.empty())
-        text += EphemerisColumnLine(pieces);
-    for (const EphemerisRow& row : pieces.rows)
-        text += EphemerisRowLine(pieces, row);
-    return text + EphemerisNotesText(pieces);
+    if (!cells.names.empty())
+        text += ListLine(cells.names);
+    for (const std::vector<ListCell>& row : cells.rows)
+        text += ListLine(row);
+    return text + notes;
+}
+
+std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces)
+{
+    return EphemerisListText(heading, EphemerisCellsOf(pieces), EphemerisNotesText(pieces));
+}
+
+EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const ListCells& cells)
+{
+    if (cells.rows.empty())
+        return EphemerisColumnPlaces();
+    const int nameLine = static_cast<int>(heading.size());
+    return ListColumnPlacesOf(nameLine, cells.names, nameLine + static_cast<int>(ListLine(cells.names).size()),
+                              cells.rows);
 }
 
 EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces)
 {
-    if (pieces.rows.empty())
-        return EphemerisColumnPlaces();
-    const int nameLine = static_cast<int>(heading.size());
-    std::vector<std::vector<ListCell>> rows;
-    for (const EphemerisRow& row : pieces.rows)
-        rows.push_back(ValueCells(pieces, row));
-    return ListColumnPlacesOf(nameLine, NameCells(pieces), nameLine + static_cast<int>(EphemerisColumnLine(pieces).size()),
-                              rows);
+    return EphemerisColumnPlacesOf(heading, EphemerisCellsOf(pieces));
+}
+
+std::vector<std::string> EphemerisCopyLines(const std::string& heading, const ListCells& cells,
+                                            const std::string& notes)
+{
+    std::vector<std::string> lines = TextLines(heading);
+    if (!cells.names.empty())
+        lines.push_back(TabbedCells(cells.names));
+    for (const std::vector<ListCell>& row : cells.rows)
+        lines.push_back(TabbedCells(row));
+    for (const std::string& line : TextLines(notes))
+        lines.push_back(line);
+    return lines;
 }
 
 std::vector<std::string> EphemerisCopyLines(const std::string& heading, const EphemerisPieces& pieces)
 {
-    std::vector<std::string> lines = TextLines(heading);
-    if (!pieces.columns.empty())
-        lines.push_back(TabbedCells(NameCells(pieces)));
-    for (const EphemerisRow& row : pieces.rows)
-        lines.push_back(TabbedCells(ValueCells(pieces, row)));
-    for (const std::string& line : TextLines(EphemerisNotesText(pieces)))
-        lines.push_back(line);
-    return lines;
+    return EphemerisCopyLines(heading, EphemerisCellsOf(pieces), EphemerisNotesText(pieces));
 }

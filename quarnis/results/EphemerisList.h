@@ -151,21 +151,30 @@ std::string EphemerisHeading(bool comet, const std::string& name);
 // The lines of the list above its days: the heading's two and the column names.
 constexpr int kEphemerisHeadingLines = 3;
 
-// The list's column line: the name of each column it shows, each after what stands before it.
-std::string EphemerisColumnLine(const EphemerisPieces& pieces);
 // A day's line of the list: its value of each column, each after what stands before it.
 std::string EphemerisRowLine(const EphemerisPieces& pieces, const EphemerisRow& row);
 
-// The whole list: heading, column line, the days, then EphemerisNotesText.
+// The cells of the list of `pieces`: the names of the columns it shows and each day's values
+// (ListCells).
+ListCells EphemerisCellsOf(const EphemerisPieces& pieces);
+
+// The whole list: heading, column line, the days, then EphemerisNotesText; the same of the list's
+// cells (EphemerisCellsOf) and notes, for a window that also makes the list's Copy as Table lines
+// and columns' places from them.
 std::string EphemerisListText(const std::string& heading, const EphemerisPieces& pieces);
+std::string EphemerisListText(const std::string& heading, const ListCells& cells, const std::string& notes);
 
 // Where the columns after the first begin in the list text of `heading` and `pieces`
 // (EphemerisListText): their names in the column line and their values in the first day's line.
-// Empty when the list has no day.
+// Empty when the list has no day. Of the pieces, or of the list's cells (EphemerisCellsOf).
 using EphemerisColumnPlaces = ListColumnPlaces;
 EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const EphemerisPieces& pieces);
+EphemerisColumnPlaces EphemerisColumnPlacesOf(const std::string& heading, const ListCells& cells);
 
 // The lines Copy as Table gives for the list of EphemerisListText, one for each of its lines: the
 // heading's lines, the column names, each day's values as the answer gave them (from the row,
-// never cut out of the shown text), each note whole; cells separated by single tabs.
+// never cut out of the shown text), each note whole; cells separated by single tabs. Of the
+// pieces, or of the list's cells (EphemerisCellsOf) and notes (EphemerisNotesText).
 std::vector<std::string> EphemerisCopyLines(const std::string& heading, const EphemerisPieces& pieces);
+std::vector<std::string> EphemerisCopyLines(const std::string& heading, const ListCells& cells,
+                                            const std::string& notes);

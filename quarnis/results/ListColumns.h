@@ -11,6 +11,14 @@ struct ListCell {
     std::string text;
 };
 
+// The cells of a list, built once from its rows: the column line's and each row's line's, in
+// the rows' order. The list's text, its Copy as Table lines and its columns' places are all laid
+// out from them, so that each row's values are formatted once however many of those are made.
+struct ListCells {
+    std::vector<ListCell> names;
+    std::vector<std::vector<ListCell>> rows;
+};
+
 // The line of the cells: each cell's `before` then its text, ended by CR LF.
 std::string ListLine(const std::vector<ListCell>& cells);
 // The cells' texts separated by single tabs, each without the blanks at its ends, as Copy as Table

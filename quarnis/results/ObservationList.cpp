@@ -322,6 +322,15 @@ std::vector<ListCell> ValueCells(const ObservationRow& row)
     return cells;
 }
 
+// The body of the list of `cells`: each row's line, the notes, the spacer line.
+std::string BodyOf(const ListCells& cells, const std::string& notes)
+{
+    std::string body;
+    for (const std::vector<ListCell>& row : cells.rows)
+        body += ListLine(row);
+    return body + notes + std::string(9, ' ') + "\r\n";
+}
+
 // The lines of the notes, each without its CR LF.
 std::vector<std::string> NoteLines(const std::string& notes)
 {
@@ -336,6 +345,15 @@ std::vector<std::string> NoteLines(const std::string& notes)
 
 } // namespace
 
+ListCells ObservationCellsOf(const std::vector<ObservationRow>& rows)
+{
+    ListCells cells = {NameCells(), {}};
+    cells.rows.reserve(rows.size());
+    for (const ObservationRow& row : rows)
+        cells.rows.push_back(ValueCells(row));
+    return cells;
+}
+
 std::string ObservationHeading(const std::string& name)
 {
     return name + kBeforeTitle + kTitle + "\r\n\r\n" + ListLine(NameCells());
@@ -347,41 +365,52 @@ std::string ObservationRowLine(const ObservationRow& row) { return ListLine(Valu
 
 std::string ObservationBody(const std::vector<ObservationRow>& rows, const std::string& notes)
 {
-    std::string body;
-    for (const ObservationRow& row : rows)
-        body += ObservationRowLine(row);
-    return body + notes + std::string(9, ' ') + "\r\n";
+    return BodyOf(ObservationCellsOf(rows), notes);
+}
+
+std::string ObservationListText(const std::string& name, const ListCells& cells, const std::string& notes,
+                                std::size_t hyphens)
+{
+    return ObservationHeading(name) + ObservationRule(hyphens) + BodyOf(cells, notes);
 }
 
 std::string ObservationListText(const std::string& name, const std::vector<ObservationRow>& rows,
                                 const std::string& notes, std::size_t hyphens)
 {
-    return ObservationHeading(name) + ObservationRule(hyphens) + ObservationBody(rows, notes);
+    return ObservationListText(name, ObservationCellsOf(rows), notes, hyphens);
 }
 
-std::vector<std::string> ObservationCopyLines(const std::string& name, const std::vector<ObservationRow>& rows,
+std::vector<std::string> ObservationCopyLines(const std::string& name, const ListCells& cells,
                                               const std::string& notes, std::size_t hyphens)
 {
-    std::vector<std::string> lines = {name + "\t" + kTitle, "", TabbedCells(NameCells()), std::string(hyphens, '-')};
-    for (const ObservationRow& row : rows)
-        lines.push_back(TabbedCells(ValueCells(row)));
+    std::vector<std::string> lines = {name + "\t" + kTitle, "", TabbedCells(cells.names), std::string(hyphens, '-')};
+    for (const std::vector<ListCell>& row : cells.rows)
+        lines.push_back(TabbedCells(row));
     for (const std::string& note : NoteLines(notes))
         lines.push_back(note);
     lines.push_back("");
     return lines;
 }
 
+std::vector<std::string> ObservationCopyLines(const std::string& name, const std::vector<ObservationRow>& rows,
+                                              const std::string& notes, std::size_t hyphens)
+{
+    return ObservationCopyLines(name, ObservationCellsOf(rows), notes, hyphens);
+}
+
+ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const ListCells& cells, std::size_t hyphens)
+{
+    if (cells.rows.empty())
+        return ListColumnPlaces();
+    const std::string heading = ObservationHeading(name);
+    const std::string columnLine = ListLine(cells.names);
+    const int nameLine = static_cast<int>(heading.size() - columnLine.size());
+    const int rowLine = static_cast<int>(heading.size() + ObservationRule(hyphens).size());
+    return ListColumnPlacesOf(nameLine, cells.names, rowLine, cells.rows);
+}
+
 ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const std::vector<ObservationRow>& rows,
                                            std::size_t hyphens)
 {
-    if (rows.empty())
-        return ListColumnPlaces();
-    const std::string heading = ObservationHeading(name);
-    const std::string columnLine = ListLine(NameCells());
-    const int nameLine = static_cast<int>(heading.size() - columnLine.size());
-    const int rowLine = static_cast<int>(heading.size() + ObservationRule(hyphens).size());
-    std::vector<std::vector<ListCell>> cells;
-    for (const ObservationRow& row : rows)
-        cells.push_back(ValueCells(row));
-    return ListColumnPlacesOf(nameLine, NameCells(), rowLine, cells);
+    return ObservationColumnPlacesOf(name, ObservationCellsOf(rows), hyphens);
 }

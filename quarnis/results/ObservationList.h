@@ -124,6 +124,9 @@ struct ObservationColumn {
 extern const ObservationColumn kObservationColumns[];
 extern const int kObservationColumnCount;
 
+// The cells of the list of `rows`: the column names and each row's values (ListCells).
+ListCells ObservationCellsOf(const std::vector<ObservationRow>& rows);
+
 // The heading of the list: title line, empty line and column line (each ended by CR LF).
 std::string ObservationHeading(const std::string& name);
 // The rule below the heading: `hyphens` hyphens and CR LF (the list's window passes as many as
@@ -133,18 +136,26 @@ std::string ObservationRule(std::size_t hyphens = 127);
 std::string ObservationRowLine(const ObservationRow& row);
 // The body: every row's line, then `notes` (ObservationNotesText), then nine blanks and CR LF.
 std::string ObservationBody(const std::vector<ObservationRow>& rows, const std::string& notes = std::string());
-// The whole list: heading, rule, body.
+// The whole list: heading, rule, body; the same of the list's cells (ObservationCellsOf), for a
+// window that also makes the list's Copy as Table lines and columns' places from them.
 std::string ObservationListText(const std::string& name, const std::vector<ObservationRow>& rows,
                                 const std::string& notes, std::size_t hyphens = 127);
+std::string ObservationListText(const std::string& name, const ListCells& cells, const std::string& notes,
+                                std::size_t hyphens = 127);
 
 // The lines Copy as Table gives for the list of ObservationListText, one for each of its lines:
 // the name and the title as two cells, the column names, the rule, each row's values (from the
 // row, never cut out of the shown text), each note whole, the spacer line empty; cells separated
-// by single tabs.
+// by single tabs. Of the rows, or of the list's cells (ObservationCellsOf).
 std::vector<std::string> ObservationCopyLines(const std::string& name, const std::vector<ObservationRow>& rows,
+                                              const std::string& notes, std::size_t hyphens = 127);
+std::vector<std::string> ObservationCopyLines(const std::string& name, const ListCells& cells,
                                               const std::string& notes, std::size_t hyphens = 127);
 
 // Where the columns after the first stand in the list text of ObservationListText (its column
-// line's names and its first row's values); empty when it has no row.
+// line's names and its first row's values); empty when it has no row. Of the rows, or of the
+// list's cells (ObservationCellsOf).
 ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const std::vector<ObservationRow>& rows,
+                                           std::size_t hyphens = 127);
+ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const ListCells& cells,
                                            std::size_t hyphens = 127);

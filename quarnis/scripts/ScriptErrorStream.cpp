@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -108,7 +109,13 @@ std::string WithCopyNamed(const std::string& line, const CopyNaming& naming)
 std::vector<std::string> LastErrorStreamLines(const ErrorStreamTail& tail, int count, std::size_t width,
                                               const CopyNaming* naming)
 {
-    std::vector<std::string> lines;
+    // The lines that hold more than blanks first; only the last `count` of them are named and
+    // shown, so the copy is looked for (a file opened) only for a frame the message shows.
+    struct DecodedLine {
+        std::string text;
+        bool partial;
+    };
+    std::vector<DecodedLine> decoded;
     std::size_t next = 0, begin = 0, end = 0;
     bool first = true;
     while (NextLineOfAnyEnd(tail.kept, next, begin, end)) {
@@ -121,13 +128,14 @@ std::vector<std::string> LastErrorStreamLines(const ErrorStreamTail& tail, int c
         std::string line = Utf8WithOtherBytesMarked(tail.kept.substr(begin, end - begin));
         if (line.find_first_not_of(" \t") == std::string::npos)
             continue;
-        if (naming)
-            line = WithCopyNamed(line, *naming);
-        lines.push_back(partial ? "[...]" + VisibleText(LastCharacters(line, width), width)
-                                : VisibleText(line, width));
+        decoded.push_back({std::move(line), partial});
     }
-    const std::size_t shown = static_cast<std::size_t>(std::max(count, 0));
-    if (lines.size() > shown)
-        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(shown));
+    const std::size_t shown = std::min(decoded.size(), static_cast<std::size_t>(std::max(count, 0)));
+    std::vector<std::string> lines;
+    for (std::size_t k = decoded.size() - shown; k < decoded.size(); ++k) {
+        const std::string line = naming ? WithCopyNamed(decoded[k].text, *naming) : decoded[k].text;
+        lines.push_back(decoded[k].partial ? "[...]" + VisibleText(LastCharacters(line, width), width)
+                                           : VisibleText(line, width));
+    }
     return lines;
 }

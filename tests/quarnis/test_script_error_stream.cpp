@@ -261,3 +261,26 @@ TEST(ScriptErrorStream, TheTracebackNamesTheUsersFile)
                                         "  File \"" + shown + "\", line 3, in <module>",
                                         "    raise ValueError('\xCE\xA9')", "ValueError: \xCE\xA9"}));
 }
+
+// Only the lines shown are named: a long traceback's earlier frames never reach the check, which
+// may open a file for each.
+TEST(ScriptErrorStream, OnlyTheLinesShownAreLookedFor)
+{
+    int asked = 0;
+    const CopyNaming naming = {"mpc-fetch.py",
+                               [&asked](const std::string&) {
+                                   ++asked;
+                                   return true;
+                               },
+                               "my script.py"};
+    std::string stream = "Traceback (most recent call last):\n";
+    for (int frame = 1; frame <= 40; ++frame)
+        stream += "  File \"C:\\work\\mpc-fetch.py\", line " + std::to_string(frame) + ", in f\n    f()\n\n";
+    stream += "RecursionError: maximum recursion depth exceeded\n";
+    ErrorStreamTail tail;
+    KeepErrorStreamBytes(tail, stream.data(), stream.size());
+    const std::vector<std::string> lines = LastErrorStreamLines(tail, 3, kErrorStreamLineWidth, &naming);
+    EXPECT_EQ(lines, (std::vector<std::string>{"  File \"my script.py\", line 40, in f", "    f()",
+                                               "RecursionError: maximum recursion depth exceeded"}));
+    EXPECT_EQ(asked, 1);
+}

@@ -857,13 +857,13 @@ TEST(ErrorStreamPipe, EverythingWrittenIsReadAndALeftWriterKeepsNoOneWaiting)
                 Sleep(10);
         else
             Sleep(300);
-        const ULONGLONG start = GetTickCount64();
+        // The writer is released only after EndErrorStreamPipe returns: a reader that waited for it
+        // would never return, and the test's timeout catches that (bench/win/error_stream_pipe.cpp
+        // measures how long the end takes).
         EndErrorStreamPipe(pipe);
-        const ULONGLONG took = GetTickCount64() - start;
         InterlockedExchange(&writer.release, 1);
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);
-        EXPECT_LT(took, 3000u) << "the reader kept the end waiting";
         if (c.count == 1) {
             EXPECT_EQ(tail.kept, c.text);
             EXPECT_FALSE(tail.cut);

@@ -207,9 +207,11 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     HWND edit = GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT);
     // The rule under the column names as wide as the list shows a line, in the list's font.
     const std::size_t ruleWidth = CharactersFittingLine(edit, '-');
-    SetListText(dialog, IDC_OBSERVATIONS_EDIT, ObservationListText(object, answer.rows, answer.notes, ruleWidth),
-                ObservationColumnPlacesOf(object, answer.rows, ruleWidth));
-    SetTableCopyLines(edit, ObservationCopyLines(object, answer.rows, answer.notes, ruleWidth));
+    // Each row's values formatted once, for the text, the tab stops and Copy as Table alike.
+    const ListCells cells = ObservationCellsOf(answer.rows);
+    SetListText(dialog, IDC_OBSERVATIONS_EDIT, ObservationListText(object, cells, answer.notes, ruleWidth),
+                ObservationColumnPlacesOf(object, cells, ruleWidth));
+    SetTableCopyLines(edit, ObservationCopyLines(object, cells, answer.notes, ruleWidth));
     ShownResult shown = ShowResultWindow(dialog, IDC_OBSERVATIONS_EDIT, "Observation Data", object);
     SayWhenTypedTextNotAllUsed(shown, query, object, "", "observations", "Observation Data");
     return shown;
@@ -241,8 +243,11 @@ ShownResult ShowEphemeris(bool comet, const std::string& object, const Ephemeris
     SetWindowTextA(edit, "");
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), FALSE);
     const std::string heading = EphemerisHeading(comet, object);
-    SetListText(dialog, IDC_EPHEMERIS_EDIT, EphemerisListText(heading, pieces), EphemerisColumnPlacesOf(heading, pieces));
-    SetTableCopyLines(edit, EphemerisCopyLines(heading, pieces));
+    const ListCells cells = EphemerisCellsOf(pieces);
+    const std::string notes = EphemerisNotesText(pieces);
+    SetListText(dialog, IDC_EPHEMERIS_EDIT, EphemerisListText(heading, cells, notes),
+                EphemerisColumnPlacesOf(heading, cells));
+    SetTableCopyLines(edit, EphemerisCopyLines(heading, cells, notes));
     return ShowResultWindow(dialog, IDC_EPHEMERIS_EDIT, "Ephemeris Data", object);
 }
 
