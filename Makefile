@@ -50,7 +50,7 @@ SOAK_DISPLAY = xvfb-run -a -s "-screen 0 $(SOAK_SCREEN)x24" $(CURDIR)/tools/with
 # Runs a command on the current display, or on a virtual one with a window manager when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
-.PHONY: all deps fuzz-deps soak-deps bench-deps native win64 wineprefix test test-native test-win test-fuzz-build \
+.PHONY: all deps fuzz-deps soak-deps bench-deps native win64 wineprefix test test-busy test-native test-win test-fuzz-build \
 	run run-quarnis standin bench fuzz \
 	soak soak-replay clean
 
@@ -139,6 +139,12 @@ BESIDE ?=
 test:
 	@echo "Building and testing the Windows tree, the native tree and the fuzz harnesses side by side (each part's output printed when it ends)"
 	@$(MAKE) --no-print-directory --output-sync=target -j 4 BESIDE="$(TEST_BESIDE)" test-native test-win test-fuzz-build
+
+# `make test` while twice as many busy loops as processors hold every core (tools/busy-run): the
+# verdict must be the same as on a quiet machine.
+BUSY_LOOPS ?= $(shell echo $$((2 * $$(nproc))))
+test-busy:
+	@tools/busy-run $(BUSY_LOOPS) $(MAKE) --no-print-directory test
 
 test-native: native
 	cd $(NATIVE) && $(BESIDE) ctest -j $(JOBS) --output-on-failure
@@ -247,12 +253,16 @@ soak-replay: soak-deps $(WIN64)/CMakeCache.txt
 		--times $(SOAK_TIMES) --dpi $(SOAK_DPI)
 
 # Native benchmarks, then the table commands, a Sky View frame and the start-up under Wine
-# beside their native figures.
+# beside their native figures. Every benchmark runs; one that fails is named and fails the whole.
 bench: bench-deps $(NATIVE)/CMakeCache.txt win64 wineprefix
 	cmake $(NATIVE) >/dev/null
 	cmake --build $(NATIVE) -j $(JOBS)
-	@for b in $(NATIVE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
-	$(ON_DISPLAY) tools/bench-wine
+	@failed=; for b in $(NATIVE)/bench/*; do \
+		[ -x "$$b" ] && [ -f "$$b" ] || continue; \
+		"$$b" || failed="$$failed $$(basename $$b)"; \
+	done; \
+	$(ON_DISPLAY) tools/bench-wine || failed="$$failed tools/bench-wine"; \
+	[ -z "$$failed" ] || { echo "make bench: these failed:$$failed"; exit 1; }
 
 clean:
 	rm -rf build

@@ -88,7 +88,9 @@ With --peaks FILE, the stand-in watches the running query scripts (python3 proce
 arguments name mpc-fetch) and, once each that sent it a request has ended, appends one JSON line
 to FILE: its process id, arguments and peak resident memory in kB (VmHWM, read from /proc every
 20 ms while it ran, and at its request); FILE.running holds how many of them still run. Scripts that query other stand-ins (tests running side by side) are left out.
-The server ends when --stop-file appears or after --lifetime seconds. Standard library only."""
+The server ends when --stop-file appears, when the process --owner names has ended (a test that
+starts it, however long the test runs: no lifetime then), or after --lifetime seconds. Standard
+library only."""
 import argparse
 import base64
 import codecs
@@ -818,11 +820,23 @@ def watch_peaks(server, peaks_file):
         time.sleep(0.02)
 
 
-def watch(server, stop_file, lifetime):
-    """Ends the server when the stop file appears or the lifetime is over: a test that starts
-    the stand-in from Wine cannot signal a Unix process."""
-    end = time.monotonic() + lifetime
-    while time.monotonic() < end and not (stop_file and os.path.exists(stop_file)):
+def process_alive(pid):
+    """Whether process pid still runs (a zombie that nobody has reaped yet has ended)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rpartition(")")[2].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
+def watch(server, stop_file, lifetime, owner):
+    """Ends the server when the stop file appears, its owner has ended, or the lifetime is over: a
+    test that starts the stand-in from Wine cannot signal a Unix process. With an owner there is no
+    lifetime, so that a slow run of the owner's tests never outlives its stand-in."""
+    end = None if owner else time.monotonic() + lifetime
+    while not (stop_file and os.path.exists(stop_file)):
+        if (owner and not process_alive(owner)) or (end is not None and time.monotonic() >= end):
+            break
         time.sleep(0.2)
     server.shutdown()
 
@@ -838,6 +852,7 @@ def main():
     parser.add_argument("--mode-file", required=True)
     parser.add_argument("--stop-file", help="the server ends once this file exists")
     parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server ends")
+    parser.add_argument("--owner", type=int, help="the server ends once this process has ended (no lifetime then)")
     parser.add_argument("--peaks", help="the peak memory of each query script is written here once it ended")
     arguments = parser.parse_args()
     try:
@@ -857,7 +872,8 @@ def main():
             f.write(str(server.server_address[1]))
         os.replace(temporary, arguments.port_file)
     print("mpc_standin: serving on http://127.0.0.1:%d" % server.server_address[1], flush=True)
-    threading.Thread(target=watch, args=(server, arguments.stop_file, arguments.lifetime), daemon=True).start()
+    threading.Thread(target=watch, args=(server, arguments.stop_file, arguments.lifetime, arguments.owner),
+                     daemon=True).start()
     if arguments.peaks:
         threading.Thread(target=watch_peaks, args=(server, arguments.peaks), daemon=True).start()
     try:

@@ -426,13 +426,16 @@ def ping_command(program, exe, ping_exe):
 class Watchdog:
     """Runs soak_ping under Wine and keeps the state of its answers."""
 
-    def __init__(self, command, env, log):
-        """command: soak_ping's command line (ping_command)."""
+    def __init__(self, command, env, log, clock=time.time):
+        """command: soak_ping's command line (ping_command); clock: the seconds the silences are
+        measured in (a test's own clock, so that its verdict is the watchdog's, not the machine's)."""
+        self.clock = clock
         self.lock = threading.Lock()
         self.misses = 0
         self.found = False
         self.gone = False
-        self.last_answer = self.last_line = self.started = time.time()
+        self.lines_read = 0
+        self.last_answer = self.last_line = self.started = clock()
         self.heard = False
         self.stopped = False
         self.pid = self.tid = None
@@ -447,10 +450,11 @@ class Watchdog:
             words = line.split()
             if not words:
                 continue
-            t = time.time()
+            t = self.clock()
             with self.lock:
                 self.last_line = t
                 self.heard = True
+                self.lines_read += 1
                 self.lines.append(f"{t:.3f} {line.strip()}")
                 if words[0] in ("ok", "miss", "gone") and len(words) >= 4:
                     self.found = True
@@ -470,7 +474,7 @@ class Watchdog:
 
     def hung(self, hang_seconds):
         with self.lock:
-            return self.misses >= 2 and time.time() - self.last_answer >= hang_seconds
+            return self.misses >= 2 and self.clock() - self.last_answer >= hang_seconds
 
     def silence(self):
         """Why the watchdog no longer watches (None while it does): its process ended without the
@@ -482,7 +486,7 @@ class Watchdog:
             status = self.process.poll()
             if status is not None:
                 return f"soak_ping ended (status {status}) while the main window was there"
-            quiet = time.time() - self.last_line
+            quiet = self.clock() - self.last_line
             if quiet >= (PING_SILENCE_SECONDS if self.heard else START_SECONDS):
                 return f"soak_ping wrote no line for {quiet:.1f} s"
             return None

@@ -101,13 +101,20 @@ protected:
         folder = name;
         work = folder + "/work";
         mkdir(work.c_str(), 0700);
+        // It lives as long as this process does (or until the stop file), however slowly the suite
+        // runs; the test waits for its port, or for its end when it could not listen.
         standIn = Start({kPython, std::string(CAELVEX_SOURCE_DIR) + "/tools/mpc_standin.py", "--port-file",
                          folder + "/port", "--log", folder + "/log", "--mode-file", folder + "/mode", "--stop-file",
-                         folder + "/stop", "--lifetime", "900"},
+                         folder + "/stop", "--owner", std::to_string(getpid())},
                         {Inherited("PATH")}, folder);
-        for (int k = 0; k < 200 && !Exists(folder + "/port"); ++k)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        port = std::atoi(ReadWhole(folder + "/port").c_str());
+        while (standIn > 0 && !Exists(folder + "/port")) {
+            if (waitpid(standIn, nullptr, WNOHANG) == standIn) {
+                standIn = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        port = standIn > 0 ? std::atoi(ReadWhole(folder + "/port").c_str()) : 0;
     }
     static void TearDownTestSuite()
     {
@@ -360,6 +367,10 @@ TEST_F(ScriptRuns, AHostThatCannotBeReachedIsToldAsUnreachable)
 
 // A script's deadline is the one Quarnis hands it: it ends itself there, with its status, while the
 // service is silent; without one it runs not at all (it had 55 s of its own, whatever Quarnis's).
+// The deadline counts from the script's start, Python's imports included, so on a busy machine it
+// may pass before the request is sent: what holds at any speed is the deadline's status and at
+// most one request, the one asked (the silent service holds it for ten minutes, so only the
+// deadline can end the run).
 TEST_F(ScriptRuns, AScriptEndsAtTheDeadlineQuarnisHandsItAndHasNoOtherOne)
 {
     const std::map<std::string, std::string> files = {
@@ -367,7 +378,11 @@ TEST_F(ScriptRuns, AScriptEndsAtTheDeadlineQuarnisHandsItAndHasNoOtherOne)
     TakeLog();
     deadline = ScriptDeadlineText(2000);
     EXPECT_EQ(Run(ObservationScript(), "silent", files), kScriptTimedOut) << errors;
-    EXPECT_EQ(TakeLog().size(), 1u);
+    EXPECT_NE(errors.find("did not answer in time"), std::string::npos) << errors;
+    const std::vector<std::string> requests = TakeLog();
+    EXPECT_LE(requests.size(), 1u);
+    for (const std::string& request : requests)
+        EXPECT_NE(request.find("\"path\": \"/api/get-obs\""), std::string::npos) << request;
     deadline.clear();
     for (const std::string& script : {MinorPlanetOrbitScript(), ObservationScript(), MinorPlanetEphemerisScript()}) {
         EXPECT_NE(Run(script, "ok", files), 0);
