@@ -8,10 +8,6 @@
 
 namespace {
 
-// The dialog's layout scale, in 1/65536.
-const char kLayoutScaleProperty[] = "DialogLayoutScale";
-const double kLayoutScaleUnit = 65536.0;
-
 // Where the string of UTF-16 letters at `at` ends, its terminator passed; size when it has none.
 std::size_t SkipString(const BYTE* data, std::size_t size, std::size_t at)
 {
@@ -184,21 +180,4 @@ HWND CreateDialogFittingWorkArea(HINSTANCE instance, int templateId, HWND owner,
         return outer.cx <= work.right - work.left && outer.cy <= work.bottom - work.top;
     });
     return CreateDialogAtPoints(instance, templateId, font, points, font.style, owner, procedure, parameter);
-}
-
-void RecordDialogLayoutScale(HWND dialog, double scale)
-{
-    SetPropA(dialog, kLayoutScaleProperty,
-             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(scale * kLayoutScaleUnit + 0.5)));
-}
-
-double RecordedDialogLayoutScale(HWND dialog)
-{
-    const INT_PTR scale = dialog ? reinterpret_cast<INT_PTR>(GetPropA(dialog, kLayoutScaleProperty)) : 0;
-    return scale > 0 ? scale / kLayoutScaleUnit : 0.0;
-}
-
-void ForgetDialogLayoutScale(HWND dialog)
-{
-    RemovePropA(dialog, kLayoutScaleProperty);
 }

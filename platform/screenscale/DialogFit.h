@@ -3,10 +3,11 @@
 // or DIALOGEX) read, the dialog's outer size at any point size foretold from the font's base units,
 // and the dialog made from its template with the largest point size (down to
 // kSmallestDialogPoints) at which it fits; a dialog that fits at its own font is made from its
-// template as it is. The layout scale of a dialog so made is recorded with it, and
-// DialogLayoutScale (ScreenScale.h) answers it: whatever lays out or draws in the dialog (its
-// pictures, its lists' fonts) reads the one scale its controls were made at. Units: pixels,
-// points, dialog units as named.
+// template as it is. The layout scale of a dialog so made is recorded with it
+// (RecordDialogLayoutScale), and DialogLayoutScale answers it: whatever lays out or draws in the
+// dialog (its pictures, its lists' fonts) reads the one scale its controls were made at. The fit
+// builds on the screen scale (ScreenScale.h), which knows nothing of it. Units: pixels, points,
+// dialog units as named.
 #include <windows.h>
 
 #include <cstddef>
@@ -62,9 +63,3 @@ HWND CreateDialogAtPoints(HINSTANCE instance, int templateId, const DialogTempla
 // work area of the owner's screen (the template as it is where it fits at its own font).
 HWND CreateDialogFittingWorkArea(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure,
                                  LPARAM parameter);
-
-// Records the scale the dialog's layout is at (DialogLayoutScale's answer from then on); the
-// recorded one, 0 when none is; and forgets it (at WM_DESTROY).
-void RecordDialogLayoutScale(HWND dialog, double scale);
-double RecordedDialogLayoutScale(HWND dialog);
-void ForgetDialogLayoutScale(HWND dialog);

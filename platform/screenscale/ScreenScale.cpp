@@ -1,7 +1,5 @@
 #include "ScreenScale.h"
 
-#include "DialogFit.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,6 +8,10 @@
 namespace {
 
 const char kToldDpiProperty[] = "ScreenScaleToldDpi";
+
+// A dialog's layout scale, in 1/65536.
+const char kLayoutScaleProperty[] = "DialogLayoutScale";
+const double kLayoutScaleUnit = 65536.0;
 
 }  // namespace
 
@@ -90,6 +92,23 @@ SIZE BaseUnitsOf(const LOGFONTA& face, int points, UINT dpi)
 }
 
 } // namespace
+
+void RecordDialogLayoutScale(HWND dialog, double scale)
+{
+    SetPropA(dialog, kLayoutScaleProperty,
+             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(scale * kLayoutScaleUnit + 0.5)));
+}
+
+double RecordedDialogLayoutScale(HWND dialog)
+{
+    const INT_PTR scale = dialog ? reinterpret_cast<INT_PTR>(GetPropA(dialog, kLayoutScaleProperty)) : 0;
+    return scale > 0 ? scale / kLayoutScaleUnit : 0.0;
+}
+
+void ForgetDialogLayoutScale(HWND dialog)
+{
+    RemovePropA(dialog, kLayoutScaleProperty);
+}
 
 double DialogLayoutScale(HWND dialog)
 {

@@ -47,6 +47,13 @@ PictureWindowFit FitPictureWindow(SIZE picture96, UINT dpi, SIZE frame, const RE
 // the screen's scale when the dialog's font cannot be read.
 double DialogLayoutScale(HWND dialog);
 
+// Records the scale the dialog's layout is at (DialogLayoutScale's answer from then on); the
+// recorded one, 0 when none is; and forgets it (at WM_DESTROY). The fitter (DialogFit.h) and
+// Caelvex's own fitted dialogs record the scale they made a dialog at.
+void RecordDialogLayoutScale(HWND dialog, double scale);
+double RecordedDialogLayoutScale(HWND dialog);
+void ForgetDialogLayoutScale(HWND dialog);
+
 // A picture drawn on dc in 96-DPI pixels at `scale` from BeginScaledDrawing to EndScaledDrawing.
 // Scale 1 (or a DC that refuses the transform) leaves the DC as it is. A bitmap copied in between
 // (BitBlt) is stretched to the scale with halftone.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "AAElliptical.h"
 #include "EventClock.h"
@@ -130,6 +131,98 @@ TEST(PlanetsPhenomena, KnownEvents)
     EXPECT_EQ(venus[6].substr(20), "\t2022/01/09");
     // More than 12 events are cut to 12.
     EXPECT_EQ(PlanetPhenomenaLines(Planet::Mercury, PhenomenaConjunctions, 2000, 20).size(), 4u + 24u);
+}
+
+// A row's two dates as day numbers: the first column's and the second's ("          yyyy/mm/dd\tyyyy/mm/dd").
+struct PhenomenaRowDays {
+    long first, second;
+};
+
+// Days from 1970-01-01 of a Gregorian date (the proleptic calendar's day count, worked from the
+// date alone).
+long DayNumber(long y, long m, long d)
+{
+    y -= m <= 2 ? 1 : 0;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+long DayOfText(const std::string& date)
+{
+    return DayNumber(std::stol(date.substr(0, 4)), std::stol(date.substr(5, 2)), std::stol(date.substr(8, 2)));
+}
+
+std::vector<PhenomenaRowDays> PhenomenaRows(const TableLines& lines)
+{
+    std::vector<PhenomenaRowDays> rows;
+    for (std::size_t k = 4; k < lines.size(); k += 2) {
+        const std::string& row = lines[k];
+        rows.push_back({DayOfText(row.substr(10, 10)), DayOfText(row.substr(row.size() - 10))});
+    }
+    return rows;
+}
+
+// Mean synodic periods in days, 1 / |1/P - 1/P_Earth|, from the sidereal periods of the NASA
+// Planetary Fact Sheet (Mercury 87.969 d, Venus 224.701, Earth 365.256, Mars 686.980, Jupiter
+// 4332.589, Saturn 10759.22, Uranus 30685.4, Neptune 60189).
+double SynodicPeriod(double siderealDays)
+{
+    return 1.0 / std::fabs(1.0 / siderealDays - 1.0 / 365.256);
+}
+
+// Each row pairs its key event (the second column: the opposition, or for Mercury and Venus the
+// inferior conjunction) with the conjunction of its own synodic cycle. The planet passes the
+// conjunction with the Sun once between two oppositions (once a synodic period, the Earth
+// overtaking it), and the key event of a cycle comes after the conjunction that opens it, within
+// one synodic period. So, for every start year 1900-2099 and every planet of the tables: each
+// row's conjunction lies after the previous row's key event and before its own, less than a
+// synodic period before it; no conjunction is in two rows. The conjunction of the cycle nearest the
+// search year paired twelve of the 1,000 opposition tables of Mars to Neptune (Mars from 1914,
+// 1946, 1993, 2040, 2072, Jupiter from 1919, ...) with the conjunction after the opposition, which
+// the next row listed again.
+TEST(PlanetsPhenomena, EachKeyEventWithTheConjunctionOfItsOwnCycleEveryStartYear)
+{
+    struct Case {
+        Planet planet;
+        PhenomenaKind kind;
+        double siderealDays;
+    };
+    const Case cases[] = {
+        {Planet::Mercury, PhenomenaConjunctions, 87.969}, {Planet::Venus, PhenomenaConjunctions, 224.701},
+        {Planet::Mars, PhenomenaOppositions, 686.980},    {Planet::Jupiter, PhenomenaOppositions, 4332.589},
+        {Planet::Saturn, PhenomenaOppositions, 10759.22}, {Planet::Uranus, PhenomenaOppositions, 30685.4},
+        {Planet::Neptune, PhenomenaOppositions, 60189.0},
+    };
+    for (const Case& c : cases) {
+        const double synodic = SynodicPeriod(c.siderealDays);
+        int faults = 0;
+        for (int start = 1900; start <= 2099 && faults < 5; ++start) {
+            const std::vector<PhenomenaRowDays> rows =
+                PhenomenaRows(PlanetPhenomenaLines(c.planet, c.kind, start, kPlanetPhenomenaMaxEvents));
+            ASSERT_FALSE(rows.empty()) << PlanetName(c.planet) << " from " << start;
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const bool ownCycle = rows[k].first < rows[k].second && rows[k].second - rows[k].first < synodic &&
+                                      (k == 0 || rows[k].first > rows[k - 1].second);
+                EXPECT_TRUE(ownCycle) << PlanetName(c.planet) << " from " << start << ", row " << k + 1;
+                faults += ownCycle ? 0 : 1;
+            }
+        }
+    }
+}
+
+// The table reported for Mars from 2040: "2040/12/17 | 2040/01/02" then "2040/12/17 | 2042/02/06".
+// The oppositions are the published ones (2040 January 2, 2042 February 6); the conjunction of the
+// first one's cycle, 2038 November 1, is a regression pin of the textbook's cycle formula (it lies
+// between the oppositions of 2037 November and 2040 January, as the test above requires).
+TEST(PlanetsPhenomena, MarsFrom2040ListsEachConjunctionOnce)
+{
+    const TableLines mars = PlanetPhenomenaLines(Planet::Mars, PhenomenaOppositions, 2040, 2);
+    ASSERT_EQ(mars.size(), 4u + 4u);
+    EXPECT_EQ(mars[4], std::string(10, ' ') + "2038/11/01\t2040/01/02");
+    EXPECT_EQ(mars[6], std::string(10, ' ') + "2040/12/17\t2042/02/06");
 }
 
 TEST(PlanetsPhenomena, SearchStopsAt2100)

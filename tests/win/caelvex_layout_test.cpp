@@ -43,6 +43,7 @@
 #include "PlanetColours.h"
 #include "MainViewPainter.h"
 #include "MinorPlanetFileMenu.h"
+#include "MenuCommands.h"
 #include "SimulationClock.h"
 #include "SimulatedInstant.h"
 #include "ChartLabels.h"
@@ -965,7 +966,7 @@ TEST(MainWindowTexts, TheOrreryBesideTheElementListIsDrawnAtTheOrbitScaleChosen)
 
 // The other views keep their scale when an object is loaded: the Apparent Sun view its 310, the Sky
 // View the Orbit Scale as it was. "Show Orbit" from there switches to the Orbiting Planets view,
-// which puts the scale back at 100 %, and sets it to show the object as loading does there.
+// which sets the scale to show the object as loading does there.
 TEST(MainWindowTexts, LoadingInAnotherViewKeepsItsScaleAndShowOrbitShowsTheObject)
 {
     HWND window = MainWindow();
@@ -993,6 +994,52 @@ TEST(MainWindowTexts, LoadingInAnotherViewKeepsItsScaleAndShowOrbitShowsTheObjec
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
     EXPECT_EQ(Orrery().scaleBarPosition, shown);
+    SetScaleBarPosition(100);
+    ClearElementsAndRestore(window, before);
+}
+
+// Orbits > Orbiting Planets with 1P/Halley opened (35 % at 1024 x 768 on 2026-07-04) set the Orbit
+// Scale to 100 %, and Halley left the view. Now the view chosen while it is shown keeps its scale
+// (the one File > Open set, or one the user chose), Halley's mark and name beside its list; coming
+// from each other view it takes the scale File > Open sets in this view; without an object, 100 %.
+TEST(MainWindowTexts, ChoosingTheOrbitingPlanetsViewKeepsTheLoadedObjectShown)
+{
+    HWND window = MainWindow();
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
+    SetSimulationDate({2026, 7, 4});
+    Pump(400);
+    OpenElementsFile(window, "caelvex_layout_halley_chosen.dat", kHalleyElementsText);
+    const double loaded = Orrery().scaleBarPosition;
+    EXPECT_LT(loaded, 100);
+    SelectOrbitingPlanetsView(window);
+    EXPECT_EQ(Orrery().scaleBarPosition, loaded);
+    EXPECT_EQ(Orrery().OrbScale, loaded);
+    Draw_Screens(window, nullptr);
+    const ClientPixels shot = CaptureClient(window);
+    SaveClientShot(shot, "orrery-Halley-1024x768-after-choosing-the-view");
+    const LONG listLeft = ElementListLeft();
+    EXPECT_TRUE(ObjectNamedBesideTheList("Halley", listLeft));
+    EXPECT_TRUE(MinorPlanetMarkBesideTheList(window, shot, listLeft));
+    SetScaleBarPosition(60);
+    SelectOrbitingPlanetsView(window);
+    EXPECT_EQ(Orrery().scaleBarPosition, 60);
+    for (UINT other : {IDM_ORBITS_EARTH_MOON_SUN, IDM_ORBITS_APPARENT_SUN, IDM_ORBITS_SKY_VIEW}) {
+        SendMessageA(window, WM_COMMAND, other, 0);
+        SelectOrbitingPlanetsView(window);
+        EXPECT_EQ(Orrery().scaleBarPosition, loaded) << MenuCaption(window, other);
+        EXPECT_EQ(Orrery().OrbScale, loaded) << MenuCaption(window, other);
+    }
+    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    SendMessageA(window, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN, 0);
+    SelectOrbitingPlanetsView(window);
+    EXPECT_EQ(Orrery().scaleBarPosition, 100);
+    SetScaleBarPosition(70);
+    SelectOrbitingPlanetsView(window);
+    EXPECT_EQ(Orrery().scaleBarPosition, 70);
     SetScaleBarPosition(100);
     ClearElementsAndRestore(window, before);
 }

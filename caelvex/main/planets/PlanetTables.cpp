@@ -181,24 +181,33 @@ PhenomenaLayout LayoutOf(PhenomenaKind kind)
 
 using P = CAAPlanetaryPhenomena;
 
-// The instants of the row's two columns for the decimal year y.
+// The instants of the row's two columns for the decimal year y: the key event nearest y and the
+// other event of its own synodic cycle. Both events of a row come from the key event's cycle number:
+// cycle k's superior conjunction (Mercury, Venus) or conjunction (Mars to Neptune) falls half a
+// synodic period before its inferior conjunction or opposition, so each row holds the conjunction
+// that opens the key event's cycle. Taking for the conjunction the cycle nearest y instead paired
+// an opposition with the conjunction after it, and that conjunction again in the next row.
 void PhenomenaPair(PhenomenaKind kind, P::PlanetaryObject object, double y, double& first, double& second)
 {
     switch (kind) {
-    case PhenomenaConjunctions:
-        second = P::True(P::K(y, object, P::INFERIOR_CONJUNCTION), object, P::INFERIOR_CONJUNCTION);
-        first = P::True(P::K(y, object, P::SUPERIOR_CONJUNCTION), object, P::SUPERIOR_CONJUNCTION);
+    case PhenomenaConjunctions: {
+        const double k = P::K(y, object, P::INFERIOR_CONJUNCTION);
+        second = P::True(k, object, P::INFERIOR_CONJUNCTION);
+        first = P::True(k, object, P::SUPERIOR_CONJUNCTION);
         break;
+    }
     case PhenomenaElongations: {
         const double k = P::K(y, object, P::INFERIOR_CONJUNCTION);
         second = P::True(k, object, P::WESTERN_ELONGATION);
         first = P::True(k, object, P::EASTERN_ELONGATION);
         break;
     }
-    case PhenomenaOppositions:
-        second = P::True(P::K(y, object, P::OPPOSITION), object, P::OPPOSITION);
-        first = P::True(P::K(y, object, P::CONJUNCTION), object, P::CONJUNCTION);
+    case PhenomenaOppositions: {
+        const double k = P::K(y, object, P::OPPOSITION);
+        second = P::True(k, object, P::OPPOSITION);
+        first = P::True(k, object, P::CONJUNCTION);
         break;
+    }
     case PhenomenaStations: {
         const double k = P::K(y, object, P::OPPOSITION);
         first = P::True(k, object, P::STATION1);

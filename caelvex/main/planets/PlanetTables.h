@@ -35,7 +35,13 @@ std::string EphemerisDeclinationText(double decDegrees);
 enum PhenomenaKind { PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions, PhenomenaStations };
 
 // Up to `events` (cut to 12) rows of the kind's events from the start year on, the search
-// stopping at 2100; the Earth or a start year outside 1900-2100 gives no lines at all.
+// stopping at 2100; the Earth or a start year outside 1900-2100 gives no lines at all. A row is
+// one key event (the inferior conjunction, the western elongation, the opposition or station 1;
+// the first in the start year or later) with the other event of its own synodic cycle: the
+// superior conjunction or the conjunction that opens the cycle before the inferior conjunction or
+// the opposition, the eastern elongation before the western, station 2 after station 1. So a
+// row's conjunction lies between the previous row's key event and its own, and none is listed
+// twice. Dates in UT.
 TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear, int events);
 
 // Rising, transit and setting for the observer in its local standard time (UT + its time zone) for

@@ -144,15 +144,24 @@ void SetViewMode(HWND window, OrreryMode mode)
         SetItemCheck(window, item.id, item.mode == mode);
 }
 
+// The Orbiting Planets view. Chosen while it is shown, it keeps its Orbit Scale; coming from
+// another view (whose scale is its own, or none), it takes 100 %, or with a minor planet loaded
+// the scale that File > Open sets to show it beside its element list.
 void OrbitingPlanetsView(HWND window)
 {
+    const bool alreadyShown = Orrery().mode == OrreryMode::OrbitingPlanets;
     for (UINT item : {IDM_VIEW_STATUS_LINE, IDM_VIEW_SELECT_PLANETS, IDM_VIEW_PLANET_NAMES, IDM_VIEW_PERIHELION})
         SetItemEnabled(window, item, true);
     SetViewMode(window, OrreryMode::OrbitingPlanets);
     CloseTablesWindows(window, false);
-    SetOrbitScale(100.0);
-    SetScaleBarPosition(100.0);
+    if (!alreadyShown) {
+        SetOrbitScale(100.0);
+        SetScaleBarPosition(100.0);
+    }
     SetBars(window, 0);
+    // After the bars: the area beside the list and the framing the object is fitted to are the view's.
+    if (!alreadyShown)
+        ShowLoadedObjectInOrrery(window);
     SetItemEnabled(window, IDM_TOOLS_ORBIT_SCALE, true);
     SetItemEnabled(window, IDM_TOOLS_OFFSET, true);
 }

@@ -19,7 +19,9 @@ constexpr OrbitsMenuItem kOrbitsMenuItems[] = {
 
 void OnMenuCommand(HWND window, WPARAM wParam);
 
-// Orbits, "Orbiting Planets": the orrery view at its default scale.
+// Orbits, "Orbiting Planets": the orrery view. Chosen while it is shown it keeps its Orbit Scale;
+// from another view it takes 100 %, or with a minor planet loaded the scale File > Open sets to
+// show it (ShowLoadedObjectInOrrery).
 void SelectOrbitingPlanetsView(HWND window);
 
 // The Sky View's time of day taken from the main window's horizontal scroll bar, where the user

@@ -162,10 +162,8 @@ bool ShowMinorPlanetOrbit(HWND mainWindow)
     if (!MinorPlanetDrawn(MinorPlanetState()))
         return false;
     SetMinorPlanetShown(1);
-    if (Orrery().mode != OrreryMode::OrbitingPlanets) {
-        // The view's switch puts the Orbit Scale back at 100 %: set again to show the object.
+    // Coming from another view, the view's switch sets the Orbit Scale to show the object.
+    if (Orrery().mode != OrreryMode::OrbitingPlanets)
         ShowOrbitingPlanetsView(mainWindow);
-        ShowLoadedObject(mainWindow);
-    }
     return true;
 }

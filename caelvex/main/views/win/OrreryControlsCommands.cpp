@@ -60,7 +60,7 @@ void ShowOrbitScaleIn(HWND dialog)
 void ShowLoadedObjectInOrrery(HWND mainWindow)
 {
     // The other views hold a scale of their own (Earth Moon Sun, Apparent Sun) or none (the Sky
-    // View's bar is its clock); switching back to this one puts the Orbit Scale at 100 %.
+    // View's bar is its clock): switching back to this one calls this again.
     const LoadedMinorPlanet& state = MinorPlanetState();
     if (!MinorPlanetDrawn(state) || Orrery().mode != OrreryMode::OrbitingPlanets)
         return;

@@ -41,7 +41,8 @@ void FollowClockTick(const ClockTick& tick);
 // "Orbit Scale" (dialog) shows the Orbit Scale of record: its bar's range and position and its field.
 void ShowOrbitScaleIn(HWND dialog);
 
-// The Orbit Scale set, once, as an object just loaded is first shown: the largest of the bar's steps
+// The Orbit Scale set as an object just loaded is first shown (on File > Open, or on switching to
+// the Orbiting Planets view from another view): the largest of the bar's steps
 // up to 100 % at which its place on the date shown lies in the orrery's area beside its element list
 // (OrbitScaleShowingBody), the smallest step when none. Nothing changes when no object is drawn or
 // another view than the Orbiting Planets view is shown.
