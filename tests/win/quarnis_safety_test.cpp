@@ -7,6 +7,7 @@
 
 #include "QuarnisWindows.h"
 #include "Saving.h"
+#include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "resource.h"
@@ -791,9 +792,14 @@ TEST_F(QuarnisSafety, TheCredentialIsSentAsUtf8AndAnAddressCarriesNone)
         WriteText(credentialIni, "[service]\r\norbit_service = " + base + "\r\n" + text);
         _putenv(("QUARNIS_INI=" + credentialIni).c_str());
     };
+    // Set as a user's environment sets them: the C runtime's copies and the system's alike.
     const auto setWide = [](const char* name, const std::string& utf8) {
-        SetEnvironmentVariableW(Wide(name).c_str(), utf8.empty() ? nullptr : Wide(utf8).c_str());
+        _wputenv((Wide(name) + L"=" + Wide(utf8)).c_str());
     };
+    // As Quarnis starts without a password in its environment (an earlier test may have started
+    // it with one, which would win over the file's).
+    _putenv("QUARNIS_MPC_PASSWORD=");
+    TakePasswordFromEnvironment();
     SetStandInCredential(user, password);
     const struct {
         const char* name;

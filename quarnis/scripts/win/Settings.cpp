@@ -93,10 +93,9 @@ bool SettingsForQuery(HWND window, ServiceSettings& settings)
 void TakePasswordFromEnvironment()
 {
     const char* variable = SettingRowOf(&ServiceSettings::password).variable;
-    const std::string password = EnvironmentUtf8(variable);
-    if (password.empty())
+    g_environmentPassword = EnvironmentUtf8(variable);
+    if (g_environmentPassword.empty())
         return;
-    g_environmentPassword = password;
     // Both copies of the environment: the system's, which new processes inherit, and the C
     // runtime's, which getenv reads.
     SetEnvironmentVariableA(variable, nullptr);

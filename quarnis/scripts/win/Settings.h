@@ -26,6 +26,7 @@ ServiceSettings CurrentSettings();
 // the fault, ApplySettingsFile) or a variable cannot ("Settings": the variable and the fault,
 // ApplyEnvironment); the query is then not run.
 bool SettingsForQuery(HWND window, ServiceSettings& settings);
-// Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries and removes
-// the variable from Quarnis's own environment, so no process Quarnis starts inherits it.
+// Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries (none when the
+// variable is not set) and removes the variable from Quarnis's own environment, so no process
+// Quarnis starts inherits it.
 void TakePasswordFromEnvironment();
