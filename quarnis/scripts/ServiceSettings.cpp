@@ -212,8 +212,8 @@ const struct {
 std::string AddressFormProblem(const SettingRow& row, const std::string& address)
 {
     if (HoldsUserPart(address))
-        return "holds a user part (a name, and perhaps a password, with \"@\" before the host): an address carries "
-               "no credential. Write the address without it, and the credential in " +
+        return "holds a user part (\"name:password@\" before the host): an address carries no credential. Write the "
+               "address without it, and the credential in " +
             SettingWords(CredentialSettings()) + ", which only the orbit searches receive";
     for (const auto& blank : kBlanks)
         if (address.find(blank.bytes) != std::string::npos) {
