@@ -9,7 +9,9 @@ Serves on 127.0.0.1, on --port or a free port (written to --port-file once liste
   POST /cgi-bin/mpeph2.cgi                         ephemeris page as astroquery reads it
 The orbit searches need HTTP basic authentication with the user and password taken from the
 environment variables MPC_STANDIN_USER and MPC_STANDIN_PASSWORD (by default Quarnis's built-in
-credential), never from the command line. Every request is appended to --log as one JSON line:
+credential), never from the command line, or from --credential-file while that file is there (read
+at each request: the user on its first line, the password on its second, UTF-8); the credential
+matches only when the request sends exactly the UTF-8 bytes of "user:password". Every request is appended to --log as one JSON line:
 path, query, body, whether the credential matched, the user name (never the password), and what
 the processes on this machine show at that moment: how many hold the password in their argument
 lists ("password_in_arguments"), and for each running query script its arguments and whether its
@@ -498,18 +500,32 @@ class StandIn(BaseHTTPRequestHandler):
             words = []
         return words or ["ok"]
 
+    def expected_credential(self):
+        """The user and password the orbit searches must send."""
+        if self.server.credential_file:
+            try:
+                with open(self.server.credential_file, "rb") as f:
+                    lines = f.read().decode("utf-8").split("\n")
+                if len(lines) >= 2:
+                    return lines[0], lines[1]
+            except (OSError, UnicodeDecodeError):
+                pass
+        return self.server.user, self.server.password
+
     def credential(self):
         header = self.headers.get("Authorization", "")
         if not header.startswith("Basic "):
             return "missing", ""
-        user, _, password = base64.b64decode(header[6:]).decode("utf-8", "replace").partition(":")
-        ok = user == self.server.user and password == self.server.password
+        sent = base64.b64decode(header[6:])
+        user = sent.decode("utf-8", "replace").partition(":")[0]
+        expected_user, expected_password = self.expected_credential()
+        ok = sent == (expected_user + ":" + expected_password).encode("utf-8")
         return ("ok" if ok else "wrong"), user
 
     def record(self, body):
         url = urlparse(self.path)
         auth, user = self.credential()
-        in_arguments, scripts = processes_holding(self.server.password)
+        in_arguments, scripts = processes_holding(self.expected_credential()[1])
         entry = {"method": self.command, "path": url.path, "query": parse_qs(url.query), "body": body,
                  "auth": auth, "user": user, "password_in_arguments": in_arguments, "scripts": scripts}
         with self.server.lock, open(self.server.log, "a") as log:
@@ -854,6 +870,8 @@ def main():
     parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server ends")
     parser.add_argument("--owner", type=int, help="the server ends once this process has ended (no lifetime then)")
     parser.add_argument("--peaks", help="the peak memory of each query script is written here once it ended")
+    parser.add_argument("--credential-file", help="the credential to check, while this file is there: user and "
+                                                  "password on two lines of UTF-8")
     arguments = parser.parse_args()
     try:
         server = ThreadingHTTPServer(("127.0.0.1", arguments.port), StandIn)
@@ -863,6 +881,7 @@ def main():
     server.log, server.mode_file = arguments.log, arguments.mode_file
     server.user = os.environ.get("MPC_STANDIN_USER") or "rvt_qe"
     server.password = os.environ.get("MPC_STANDIN_PASSWORD") or "tql##kz"
+    server.credential_file = arguments.credential_file
     server.lock = threading.Lock()
     server.own_scripts = set()
     server.watched = {}

@@ -1,49 +1,31 @@
 #include "ResultTexts.h"
 
-#include "ObservationList.h"
-
 namespace {
 
-struct ResultState {
-    std::string objectText;
-    ElementValues elements;
-};
-
-ResultState& State()
+ElementValues& KeptElements()
 {
-    static ResultState state;
-    return state;
+    static ElementValues elements;
+    return elements;
 }
 
 } // namespace
 
-const std::string& ResultObjectText() { return State().objectText; }
-
-void KeepResultObjectText(const std::string& objectText) { State().objectText = objectText; }
-
-void ClearResultObjectText() { State().objectText.clear(); }
-
 void ClearAnswerTexts()
 {
-    State().elements = ElementValues();
+    KeptElements() = ElementValues();
 }
 
-void KeepElementsAnswer(const ElementValues& values) { State().elements = values; }
+void KeepElementsAnswer(const ElementValues& values) { KeptElements() = values; }
 
 std::string AnswerElementLine(int element)
 {
-    const ElementValues& kept = State().elements;
+    const ElementValues& kept = KeptElements();
     if (element < 0 || element >= kElementCount || !kept.found[element])
         return "";
     return ElementValueLine(element, kept.value[element]);
 }
 
-std::string ElementsResultText(ObjectKind kind)
+std::string ElementsResultText(ObjectKind kind, const std::string& objectText)
 {
-    return OrbitalElementsText(kind, State().objectText, State().elements);
-}
-
-std::string ObservationResultText(const std::vector<ObservationRow>& rows, const std::string& notes)
-{
-    return ObservationListText(State().objectText, rows, notes);
+    return OrbitalElementsText(kind, objectText, KeptElements());
 }

@@ -235,6 +235,10 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptServ
     case kScriptCut:
         return failed + "the connection to " + center + " was cut before the whole answer arrived.\r\n\r\nTry "
                         "again later." + nothing;
+    case kScriptCredentialUnsendable:
+        return failed + "its script could not send the query's credential: the user and password go as UTF-8 "
+                        "text, and the user holds no colon (:).\r\n\r\nCheck " + SettingWords(CredentialSettings()) +
+            "." + nothing;
     default:
         return failed + "the query script ended with an error (status " + std::to_string(status) + ").\r\n\r\n" +
             nothing.substr(1);

@@ -30,6 +30,7 @@ constexpr int kScriptDamaged = 18;          // a packed answer without its end o
 constexpr int kScriptNotText = 19;          // an answer in no text encoding the scripts read
 constexpr int kScriptDamagedDeflate = 20;   // kScriptDamaged for a deflate answer
 constexpr int kScriptUnpackedDeflateTooLarge = 21; // kScriptUnpackedTooLarge for a deflate answer
+constexpr int kScriptCredentialUnsendable = 22; // the credential cannot be sent (Basic authentication, UTF-8)
 
 // The days of an ephemeris: the rows the ephemeris script asks for. The script reads the page's
 // tables row by row before astroquery reads them: a row that does not read (any column that

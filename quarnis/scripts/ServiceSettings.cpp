@@ -113,6 +113,25 @@ bool IsAddress(const SettingRow& row)
     return row.kind == SettingKind::ServiceAddress || row.kind == SettingKind::EphemerisAddress;
 }
 
+// True when the text holds what a URL takes for a user part: an "@" between a "://" and the end
+// of the host that follows it (the first "/", "?" or "#" after it), as in
+// "http://alice:s3cr3t@host"; without a "://", an "@" before the first "/", "?" or "#"
+// ("alice:s3cr3t@host"). Source: RFC 3986, section 3.2 (authority = [ userinfo "@" ] host [ ":" port ]).
+bool HoldsUserPart(const std::string& text)
+{
+    std::size_t start = text.find("://");
+    if (start == std::string::npos) {
+        const std::size_t at = text.find('@');
+        return at != std::string::npos && at < text.find_first_of("/?#");
+    }
+    for (; start != std::string::npos; start = text.find("://", start + 3)) {
+        const std::size_t at = text.find('@', start + 3);
+        if (at != std::string::npos && at < text.find_first_of("/?#", start + 3))
+            return true;
+    }
+    return false;
+}
+
 // "U+001A", the form The Unicode Standard names a character by.
 std::string CodePointName(unsigned codePoint)
 {
@@ -188,10 +207,14 @@ const struct {
     {"\xEF\xBB\xBF", "a zero-width no-break space (U+FEFF, the byte-order mark)"},
 };
 
-// Why the address is no address of a service, or "": http:// or https://, then a host (after a
-// user's "name@", if any; an IPv6 host in brackets), then ":port" when a port is written.
+// Why the address is no address of a service, or "": no user part (HoldsUserPart), http:// or
+// https://, then a host (an IPv6 host in brackets), then ":port" when a port is written.
 std::string AddressFormProblem(const SettingRow& row, const std::string& address)
 {
+    if (HoldsUserPart(address))
+        return "holds a user part (\"name:password@\" before the host): an address carries no credential. Write the "
+               "address without it, and the credential in " +
+            SettingWords(CredentialSettings()) + ", which only the orbit searches receive";
     for (const auto& blank : kBlanks)
         if (address.find(blank.bytes) != std::string::npos) {
             const std::size_t comment = address.find_first_of(";#");
@@ -208,9 +231,6 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
         return "does not start with http:// or https://" + example;
     const std::size_t hostEnd = address.find_first_of("/?#", hostStart);
     std::string host = address.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
-    const std::size_t at = host.rfind('@');
-    if (at != std::string::npos)
-        host = host.substr(at + 1);
     std::string port;
     if (!host.empty() && host[0] == '[') {
         const std::size_t close = host.find(']');
@@ -253,6 +273,11 @@ std::string SettingValueProblem(const SettingRow& row, const std::string& value)
         return "holds " + control + ": no setting holds a control character";
     if (IsAddress(row))
         return AddressFormProblem(row, value);
+    // Basic authentication sends "user:password": a colon in the user would move the rest of it
+    // into the password (RFC 7617, section 2).
+    if (row.kind == SettingKind::User && value.find(':') != std::string::npos)
+        return "holds a colon (:), which a user name sent by Basic authentication cannot hold: the service would "
+               "take what follows it for the password";
     if (row.kind == SettingKind::ProgramPath && !IsFullWindowsPath(value))
         return "is not a full path: name the python.exe to run by its full path, for example "
                "C:\\Python312\\python.exe";
@@ -289,11 +314,12 @@ std::vector<const SettingRow*> CredentialSettings()
 
 namespace {
 
-// How a message names a value it refuses: the value itself, visible, or, for the credential, which
-// no window shows, only that it is one.
+// How a message names a value it refuses: the value itself, visible, or, for the credential and an
+// address with a user part (which may hold a password), which no window shows, only that it is one.
 std::string ValueWords(const SettingRow& row, const std::string& value, const char* shownForm, const char* secretForm)
 {
-    return IsSecret(row) ? std::string(secretForm) : std::string(shownForm) + "\"" + VisibleText(value, 80) + "\", which";
+    return IsSecret(row) || HoldsUserPart(value) ? std::string(secretForm)
+                                                 : std::string(shownForm) + "\"" + VisibleText(value, 80) + "\", which";
 }
 
 // "Line 3 sets ...", "Line 3, "[service", opens ...".
@@ -302,8 +328,13 @@ std::string LineProblem(std::size_t line, const std::string& what)
     return "Line " + std::to_string(line) + (what[0] == ',' ? "" : " ") + what + ".";
 }
 
-// The line's text for a message, its control characters marked.
-std::string Quoted(const std::string& line) { return "\"" + VisibleText(line, 40) + "\""; }
+// The line's text for a message, its control characters marked; a text with a user part (which
+// may hold a password) is not shown.
+std::string Quoted(const std::string& line)
+{
+    return HoldsUserPart(line) ? std::string("(not shown: it holds a user part before an \"@\")")
+                               : "\"" + VisibleText(line, 40) + "\"";
+}
 
 // Where a line of the settings file stands: before any section line, in [service], in another.
 enum class Section { None, Service, Other };
@@ -378,7 +409,7 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
                                              " \t");
             if (close == std::string::npos)
                 return LineProblem(number, ", " + Quoted(line) + ", opens a section without its \"]\": write [" +
-                                               VisibleText(name, 40) + "]");
+                                               (HoldsUserPart(name) ? std::string("...") : VisibleText(name, 40)) + "]");
             if (!Trimmed(line.substr(close + 1), " \t").empty())
                 return LineProblem(number, ", " + Quoted(line) + ", has text after its section's \"]\": write a "
                                                "comment on a line of its own, starting with ;");

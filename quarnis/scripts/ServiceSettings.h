@@ -32,10 +32,11 @@ constexpr unsigned ReceivedBy(ScriptService service) { return 1u << static_cast<
 // What a setting holds, and so how its value is checked (SettingValueProblem). Every value holds
 // no control character (a tab inside it included).
 enum class SettingKind {
-    ServiceAddress,   // http:// or https://, a host, a port from 1 to 65535 when one is written; no blank
+    ServiceAddress,   // http:// or https://, a host, a port from 1 to 65535 when one is written; no blank,
+                      // no user part ("name:password@" before the host: the credential is user and password)
     EphemerisAddress, // the same, and the service's path after the host
-    User,             // any text: a part of the credential, never shown
-    Password,         // any text: a part of the credential, never shown
+    User,             // any text but a colon: a part of the credential, sent as UTF-8, never shown
+    Password,         // any text: a part of the credential, sent as UTF-8, never shown
     ProgramPath,      // a full Windows path (X:\... or \\server\share\...)
 };
 
@@ -102,10 +103,13 @@ ServiceSettings DefaultServiceSettings();
 
 // Why `value` cannot be the value of the setting of `row`, as a clause completing "... which"
 // ("does not start with http:// or https://: ..."), or "" when it can: a control character (a
-// tab too), and by its kind an address that is no address (no http:// or https://, no host, a
-// port that is no number from 1 to 65535, a blank or an invisible character such as U+00A0 in it,
-// for the ephemeris service no path), a program path that is not a full path. An empty value is
-// the caller's to refuse (a file's line) or to skip (a variable that is not set).
+// tab too), and by its kind an address that is no address (a user part before its host, which
+// would carry a credential; no http:// or https://, no host, a port that is no number from 1 to
+// 65535, a blank or an invisible character such as U+00A0 in it, for the ephemeris service no
+// path), a user that holds a colon (Basic authentication cannot send it), a program path that is
+// not a full path. An empty value is the caller's to refuse (a file's line) or to skip (a variable
+// that is not set). No message of this file quotes a value of the credential or an address's user
+// part.
 std::string SettingValueProblem(const SettingRow& row, const std::string& value);
 
 // Words that name settings in a message, from their rows: "the orbit_service setting (quarnis.ini

@@ -105,7 +105,8 @@ protected:
         // runs; the test waits for its port, or for its end when it could not listen.
         standIn = Start({kPython, std::string(CAELVEX_SOURCE_DIR) + "/tools/mpc_standin.py", "--port-file",
                          folder + "/port", "--log", folder + "/log", "--mode-file", folder + "/mode", "--stop-file",
-                         folder + "/stop", "--owner", std::to_string(getpid())},
+                         folder + "/stop", "--credential-file", folder + "/credential", "--owner",
+                         std::to_string(getpid())},
                         {Inherited("PATH")}, folder);
         while (standIn > 0 && !Exists(folder + "/port")) {
             if (waitpid(standIn, nullptr, WNOHANG) == standIn) {
@@ -147,7 +148,7 @@ protected:
         std::vector<std::string> environment = {
             Inherited("PATH"), Inherited("HOME"), "QUARNIS_ORBIT_SERVICE=" + service,
             "QUARNIS_OBSERVATION_SERVICE=" + service, "QUARNIS_EPHEMERIS_SERVICE=" + service + "/cgi-bin/mpeph2.cgi",
-            "QUARNIS_MPC_USER=rvt_qe", "QUARNIS_MPC_PASSWORD=tql##kz"};
+            "QUARNIS_MPC_USER=" + user, "QUARNIS_MPC_PASSWORD=" + password};
         if (!deadline.empty())
             environment.push_back("QUARNIS_DEADLINE=" + deadline);
         const pid_t pid = Start(command, environment, work);
@@ -172,6 +173,7 @@ protected:
     std::string errors;
     std::string serviceAddress; // every service's address when not the stand-in's
     std::string deadline = ScriptDeadlineText(kQueryDeadlineMilliseconds); // QUARNIS_DEADLINE, none when ""
+    std::string user = "rvt_qe", password = "tql##kz"; // the credential the orbit scripts are handed
 };
 
 std::string ScriptRuns::folder;
@@ -540,6 +542,56 @@ TEST_F(ScriptRuns, ObservationsAreReadByAJsonAndAnXmlParser)
             EXPECT_EQ(read.rows[0].station, "G96");
         }
     }
+}
+
+// A credential beyond ASCII reaches the service as the UTF-8 bytes of "user:password" (RFC 7617,
+// section 2.1), which the stand-in alone accepts: before, requests encoded it as Latin-1, so a
+// letter within Latin-1 was sent as another byte (the service refused it: status 4) and one beyond
+// it ended the script with Python's status 1. A credential that cannot be sent so (bytes that are no
+// UTF-8 in the environment, a colon in the user) ends the script with its own status before any
+// request, and its error line never shows the credential.
+TEST_F(ScriptRuns, TheCredentialIsSentAsUtf8OrNotAtAll)
+{
+    const struct {
+        const char* name;
+        std::string user, password;
+    } sent[] = {
+        {"Latin-1 letters", "J\xC3\xBCrgen_\xC3\x85s\xC3\xA9", "pw_\xC3\xA9\xC3\x9F"},
+        {"beyond Latin-1", "J\xC3\xBCrgen_\xC3\x85s\xC3\xA9", "pw_\xC3\xA9\xC3\x9F\xE4\xB8\xAD"},
+        {"a no-break space", "rvt_qe", "pw\xC2\xA0x"},
+        {"ASCII", "rvt_qe", "tql##kz"},
+    };
+    TakeLog();
+    for (const auto& c : sent) {
+        SCOPED_TRACE(c.name);
+        WriteWhole(folder + "/credential", c.user + "\n" + c.password + "\n");
+        user = c.user;
+        password = c.password;
+        EXPECT_EQ(Run(MinorPlanetOrbitScript(), "ok"), 0) << errors;
+        const std::vector<std::string> log = TakeLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("\"auth\": \"ok\""), std::string::npos) << log[0];
+    }
+    const struct {
+        const char* name;
+        std::string user, password;
+    } unsendable[] = {
+        {"a password of bytes that are no UTF-8", "rvt_qe", "pw_\xE9\xDF"},
+        {"a user of bytes that are no UTF-8", "J\xFCrgen", "tql##kz"},
+        {"a colon in the user", "rvt:qe", "tql##kz"},
+    };
+    for (const auto& c : unsendable) {
+        SCOPED_TRACE(c.name);
+        user = c.user;
+        password = c.password;
+        EXPECT_EQ(Run(MinorPlanetOrbitScript(), "ok"), kScriptCredentialUnsendable) << errors;
+        EXPECT_NE(errors.find("credential"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find(c.password), std::string::npos) << errors;
+        EXPECT_TRUE(TakeLog().empty());
+    }
+    unlink((folder + "/credential").c_str());
+    user = "rvt_qe";
+    password = "tql##kz";
 }
 
 } // namespace

@@ -79,6 +79,7 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
                                 "packed (deflate) answer"},
         {kScriptUnpackedDeflateTooLarge, "sent a packed (deflate) answer that unpacks to more than 16 MB"},
         {kScriptNotText, "is not in a text encoding Quarnis reads"},
+        {kScriptCredentialUnsendable, "its script could not send the query's credential"},
         {1, "status 1"},
     };
     std::set<std::string> messages;
@@ -315,7 +316,9 @@ TEST(ServiceSettings, EachSettingIsOneRowOfTheTable)
     // Each key of the file fills its own member.
     for (const SettingRow& row : kSettingRows) {
         ServiceSettings read = DefaultServiceSettings();
-        const std::string value = row.kind == SettingKind::ProgramPath ? "C:\\p\\python.exe" : "http://h/x";
+        const std::string value = row.kind == SettingKind::ProgramPath ? "C:\\p\\python.exe"
+            : row.kind == SettingKind::User || row.kind == SettingKind::Password ? "h/x"
+                                                                                 : "http://h/x";
         EXPECT_EQ(ApplyIniText(std::string("[service]\n") + row.key + " = " + value + "\n", read), "") << row.key;
         EXPECT_EQ(read.*row.field, value) << row.key;
     }
@@ -401,4 +404,74 @@ TEST(ServiceSettings, ChildEnvironmentDropsEveryQuarnisVariableOfItsOwn)
                                         "QUARNIS_OBSERVATION_SERVICE=http://127.0.0.1:1", "TEMP=C:\\tmp"}));
     EXPECT_EQ(ChildEnvironment(parent, {}),
               (std::vector<std::string>{"=C:=C:\\work", "Path=C:\\windows", "QUARNISX=kept", "TEMP=C:\\tmp"}));
+}
+
+// An address with a user part ("name:password@" before its host) is refused, in the file and in
+// the environment alike, whatever else is wrong with it: the message names the setting, says that
+// the credential goes in user and password, and never quotes the user part (it quoted the whole
+// address: 'sets orbit_service to "http://alice:s3cr3t@", which names no host'). Before, such an
+// address was taken, and the orbit search sent the user and password settings instead without a
+// word. A user with a colon, which Basic authentication cannot send, is refused as well, its value
+// never shown.
+TEST(ServiceSettings, AnAddressCarriesNoCredentialAndNoMessageQuotesOne)
+{
+    const std::string addresses[] = {
+        "http://alice:s3cr3t@127.0.0.1:8642",
+        "https://alice:s3cr3t@minorplanetcenter.net/",
+        "http://alice:s3cr3t@",
+        "http://alice:s3cr3t@host:99999",
+        "http://alice:s3cr3t@ho st",
+        "alice:s3cr3t@minorplanetcenter.net",
+        "HTTP://alice:s3cr3t@[::1]:8642/x?y=1",
+    };
+    const std::string advice = "the credential in the user and password settings";
+    for (const SettingRow& row : kSettingRows) {
+        if (row.kind != SettingKind::ServiceAddress && row.kind != SettingKind::EphemerisAddress)
+            continue;
+        for (const std::string& address : addresses) {
+            SCOPED_TRACE(std::string(row.key) + " = " + address);
+            ServiceSettings settings = DefaultServiceSettings();
+            const std::string fromFile =
+                ApplyIniText(std::string("[service]\r\n") + row.key + " = " + address + "\r\n", settings);
+            EXPECT_EQ(fromFile.rfind(std::string("Line 2 sets ") + row.key + " to a value that holds a user part", 0),
+                      0u) << fromFile;
+            g_environment = {{row.variable, address}};
+            const std::string fromEnvironment = ApplyEnvironment(LookUp, settings);
+            EXPECT_NE(fromEnvironment.find(std::string(row.variable) + " holds a value that holds a user part"),
+                      std::string::npos) << fromEnvironment;
+            for (const std::string& message : {fromFile, fromEnvironment}) {
+                EXPECT_NE(message.find(advice), std::string::npos) << message;
+                EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
+                EXPECT_EQ(message.find("alice"), std::string::npos) << message;
+            }
+            EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
+                      ScriptEnvironment(DefaultServiceSettings(), ScriptService::Orbit));
+        }
+    }
+    // Lines that are no setting, or not one of [service], quote no user part either.
+    for (const char* line : {"orbit_service http://alice:s3cr3t@host", "http://alice:s3cr3t@host = x",
+                                    "[http://alice:s3cr3t@host"}) {
+        ServiceSettings settings = DefaultServiceSettings();
+        const std::string message = ApplyIniText(std::string("[service]\r\n") + line + "\r\n", settings);
+        EXPECT_EQ(message.rfind("Line 2", 0), 0u) << message;
+        EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
+    }
+    // A "@" after the host is no user part.
+    ServiceSettings settings = DefaultServiceSettings();
+    EXPECT_EQ(ApplyIniText("[service]\r\nephemeris_service = http://127.0.0.1:8642/cgi-bin/a@b?c=d@e\r\n", settings), "");
+    // A user with a colon.
+    const std::string colon = ApplyIniText("[service]\r\nuser = alice:s3cr3t\r\n", settings);
+    EXPECT_EQ(colon.rfind("Line 2 sets user to a value that holds a colon (:)", 0), 0u) << colon;
+    g_environment = {{"QUARNIS_MPC_USER", "alice:s3cr3t"}};
+    const std::string variable = ApplyEnvironment(LookUp, settings);
+    EXPECT_NE(variable.find("QUARNIS_MPC_USER holds a value that holds a colon (:)"), std::string::npos) << variable;
+    for (const std::string& message : {colon, variable})
+        EXPECT_EQ(message.find("alice"), std::string::npos) << message;
+    // A user and password beyond ASCII are taken as they are written, to be sent as UTF-8.
+    g_environment = {{"QUARNIS_MPC_USER", "J\xC3\xBCrgen_\xC3\x85s\xC3\xA9"},
+                     {"QUARNIS_MPC_PASSWORD", "pw_\xC3\xA9\xC3\x9F\xE4\xB8\xAD"}};
+    EXPECT_EQ(ApplyEnvironment(LookUp, settings), "");
+    EXPECT_EQ(settings.user, "J\xC3\xBCrgen_\xC3\x85s\xC3\xA9");
+    EXPECT_EQ(settings.password, "pw_\xC3\xA9\xC3\x9F\xE4\xB8\xAD");
+    g_environment.clear();
 }

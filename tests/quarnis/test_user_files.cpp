@@ -163,7 +163,7 @@ TEST(SettingsFile, EachValueReachesItsScriptAsWritten)
     const ScratchFile ini("user_files_values.ini",
                           "; every setting\r\n[service]\r\n"
                           "orbit_service = HTTPS://[::1]:8642/base/\r\n"
-                          "observation_service = http://user@127.0.0.1:1\r\n"
+                          "observation_service = http://127.0.0.1:1\r\n"
                           "ephemeris_service = 'http://127.0.0.1:8642/cgi-bin/mpeph2.cgi'\r\n"
                           "user = \"rvt qe\" ; mine\r\n"
                           "password = \" p;w ##1 \"\r\n"
@@ -175,7 +175,7 @@ TEST(SettingsFile, EachValueReachesItsScriptAsWritten)
                   {"QUARNIS_ORBIT_SERVICE", "HTTPS://[::1]:8642/base/"},
                   {"QUARNIS_MPC_USER", "\"rvt qe\" ; mine"},
                   {"QUARNIS_MPC_PASSWORD", " p;w ##1 "},
-                  {"QUARNIS_OBSERVATION_SERVICE", "http://user@127.0.0.1:1"},
+                  {"QUARNIS_OBSERVATION_SERVICE", "http://127.0.0.1:1"},
                   {"QUARNIS_EPHEMERIS_SERVICE", "http://127.0.0.1:8642/cgi-bin/mpeph2.cgi"},
                   {"python", "C:\\Program Files\\Python312\\python.exe"},
               }));

@@ -6,6 +6,8 @@
 #include "quarnis_support.h"
 
 #include "QuarnisWindows.h"
+#include "Saving.h"
+#include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "resource.h"
@@ -45,6 +47,14 @@ std::string EnvironmentValue(const char* name)
     char value[32767];
     const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
     return length < sizeof value ? std::string(value, length) : std::string();
+}
+
+std::wstring Wide(const std::string& utf8)
+{
+    std::wstring wide(utf8.size() + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &wide[0], static_cast<int>(wide.size())) - 1));
+    return wide;
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -720,6 +730,139 @@ TEST_F(QuarnisSafety, RequirementsTextIsWholeAndTheElementsOpenAtTheirTop)
         EXPECT_GE((area.bottom - area.top) / metrics.tmHeight, 13) << "lines in view of the elements";
         ShowWindow(dialog, SW_HIDE);
     }
+}
+
+// Each result window saves under its own object's name, whatever another window shows or a later
+// query asked: with Halley's elements, Ceres's ephemeris and Eros's observations up together, each
+// Save proposes its own object, and closing the elements leaves the others' names. Before, every
+// Save proposed the object of the last query ("433 Eros ephemeris.dat" for Ceres's ephemeris),
+// and closing the elements emptied the name for every window.
+TEST_F(QuarnisSafety, EachResultWindowSavesUnderItsOwnObject)
+{
+    const std::string folder = WorkDirectory() + "\\own-names";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    // A save whose folder is then proposed again; the file itself is not needed.
+    SetLastSavedFileName((folder + "\\last.dat").c_str());
+    Get(true, 0, "Get Orbital Elements");
+    Get(false, 0, "Get Ephemeris");
+    Get(false, 53, "Get Observations");
+    const struct {
+        HWND window;
+        int save;
+        const char* proposed;
+    } windows[] = {
+        {QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_SAVE, "1P Halley elements.dat"},
+        {QuarnisWindows().hEphEditor, IDC_EPHEMERIS_SAVE, "1 Ceres ephemeris.dat"},
+        {QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_SAVE, "433 Eros observations.dat"},
+    };
+    ChooseSavePath("");
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.proposed);
+        ASSERT_TRUE(IsWindowVisible(w.window));
+        SendMessageA(w.window, WM_COMMAND, w.save, 0);
+        EXPECT_EQ(LastProposedPath(), folder + "\\" + w.proposed);
+    }
+    // The elements closed: the lists keep their own names.
+    SendMessageA(QuarnisWindows().hCometTextEditor, WM_COMMAND, IDC_COMET_ELEMENTS_CLOSE, 0);
+    ASSERT_FALSE(IsWindowVisible(QuarnisWindows().hCometTextEditor));
+    for (const auto& w : {windows[1], windows[2]}) {
+        SCOPED_TRACE(w.proposed);
+        SendMessageA(w.window, WM_COMMAND, w.save, 0);
+        EXPECT_EQ(LastProposedPath(), folder + "\\" + w.proposed);
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A user and password beyond ASCII, set in the settings file or in the environment, reach the
+// service as the UTF-8 bytes of "user:password", the only bytes the stand-in takes: the elements
+// come. Before, the environment's were read in the ANSI code page ("?" for a letter beyond it)
+// and the script sent its credential as Latin-1, so the service refused it (or the script ended
+// with "status 1"). A user with a colon is refused when the settings are read, naming the setting
+// and not the value; an address with a user part likewise, in the file and the environment alike,
+// no box quoting it; nothing is asked of the service.
+TEST_F(QuarnisSafety, TheCredentialIsSentAsUtf8AndAnAddressCarriesNone)
+{
+    const std::string user = "J\xC3\xBCrgen_\xC3\x85s\xC3\xA9";
+    const std::string password = "pw_\xC3\xA9\xC3\x9F\xE4\xB8\xAD";
+    const std::string base = "http://127.0.0.1:" + std::to_string(StandInPort());
+    const std::string ownIni = EnvironmentValue("QUARNIS_INI");
+    const std::string credentialIni = WorkDirectory() + "\\credential.ini";
+    const auto useIni = [&](const std::string& text) {
+        WriteText(credentialIni, "[service]\r\norbit_service = " + base + "\r\n" + text);
+        _putenv(("QUARNIS_INI=" + credentialIni).c_str());
+    };
+    // Set as a user's environment sets them: the C runtime's copies and the system's alike.
+    const auto setWide = [](const char* name, const std::string& utf8) {
+        _wputenv((Wide(name) + L"=" + Wide(utf8)).c_str());
+    };
+    // As Quarnis starts without a password in its environment (an earlier test may have started
+    // it with one, which would win over the file's).
+    _putenv("QUARNIS_MPC_PASSWORD=");
+    TakePasswordFromEnvironment();
+    SetStandInCredential(user, password);
+    const struct {
+        const char* name;
+        std::string ini;
+        std::string environmentUser, environmentPassword;
+    } sent[] = {
+        {"the settings file", "user = " + user + "\r\npassword = " + password + "\r\n", "", ""},
+        {"the environment", "", user, password},
+    };
+    for (const auto& c : sent) {
+        SCOPED_TRACE(c.name);
+        useIni(c.ini);
+        setWide("QUARNIS_MPC_USER", c.environmentUser);
+        setWide("QUARNIS_MPC_PASSWORD", c.environmentPassword);
+        Get(false, 0, "Get Orbital Elements");
+        setWide("QUARNIS_MPC_USER", "");
+        setWide("QUARNIS_MPC_PASSWORD", "");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        for (const RecordedBox& box : boxes)
+            ADD_FAILURE() << box.caption << ": " << box.text;
+        const std::vector<std::string> log = TakeStandInLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(LogField(log[0], "auth"), "\"ok\"") << log[0];
+        EXPECT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT).find("Minor Planet: 1 Ceres"),
+                  std::string::npos);
+    }
+    SetStandInCredential("", "");
+
+    const struct {
+        const char* name;
+        std::string ini;
+        const char* variable;
+        std::string value;
+        const char* caption;
+        const char* says;
+    } refused[] = {
+        {"a colon in the file's user", "user = alice:s3cr3t\r\n", nullptr, "", "Settings File",
+         "sets user to a value that holds a colon (:)"},
+        {"a colon in the environment's user", "", "QUARNIS_MPC_USER", "alice:s3cr3t", "Settings",
+         "QUARNIS_MPC_USER holds a value that holds a colon (:)"},
+        {"a user part in the file's address", "observation_service = http://alice:s3cr3t@127.0.0.1:1\r\n", nullptr, "",
+         "Settings File", "sets observation_service to a value that holds a user part"},
+        {"a user part in the environment's address", "", "QUARNIS_ORBIT_SERVICE", "http://alice:s3cr3t@", "Settings",
+         "QUARNIS_ORBIT_SERVICE holds a value that holds a user part"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        useIni(c.ini);
+        if (c.variable)
+            setWide(c.variable, c.value);
+        Get(false, 0, "Get Orbital Elements");
+        if (c.variable)
+            setWide(c.variable, "");
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, c.caption);
+        EXPECT_NE(boxes[0].text.find(c.says), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.find("s3cr3t"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].text.find("alice"), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(TakeStandInLog().empty());
+    }
+    _putenv(("QUARNIS_INI=" + ownIni).c_str());
+    DeleteFileA(credentialIni.c_str());
 }
 
 } // namespace

@@ -159,13 +159,14 @@ void StartStandIn()
     DeleteFileA("standin.stop");
     DeleteFileA("standin.log");
     DeleteFileA("standin.peaks");
+    DeleteFileA("standin.credential");
     SetStandInMode("ok");
     // The stand-in takes the credential it checks from its environment (by default Quarnis's
     // built-in one): no process on the machine shows it in its arguments.
     std::string command = "Z:\\usr\\bin\\python3 " + SourcePath("tools/mpc_standin.py") + " --port-file " +
         UnixPath("standin.port") + " --log " + UnixPath("standin.log") + " --mode-file " + UnixPath("standin.mode") +
         " --stop-file " + UnixPath("standin.stop") + " --peaks " + UnixPath("standin.peaks") +
-        " --lifetime 900";
+        " --credential-file " + UnixPath("standin.credential") + " --lifetime 900";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -233,6 +234,14 @@ void ForgetEarlierScripts()
 }
 
 void SetStandInMode(const std::string& mode) { std::ofstream("standin.mode", std::ios::trunc) << mode << "\n"; }
+
+void SetStandInCredential(const std::string& user, const std::string& password)
+{
+    if (user.empty() && password.empty())
+        DeleteFileA("standin.credential");
+    else
+        std::ofstream("standin.credential", std::ios::binary | std::ios::trunc) << user << "\n" << password << "\n";
+}
 
 std::vector<std::string> TakeStandInLog()
 {

@@ -41,6 +41,8 @@ bool PythonShimInstalled();
 void StartStandIn();
 void StopStandIn();
 void SetStandInMode(const std::string& mode);
+// The credential the stand-in checks from now on (UTF-8); "" for both: its own again.
+void SetStandInCredential(const std::string& user, const std::string& password);
 std::vector<std::string> TakeStandInLog();
 int StandInPort();
 // The peak memory (kB) of each query script that ended since the last call, in the order they

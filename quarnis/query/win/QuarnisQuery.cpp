@@ -183,14 +183,14 @@ struct QueryAnswer {
 // nothing of an earlier object to save) or a list, emptied and hidden.
 void EmptyElements(const Query& query)
 {
-    if (query.kind == ObjectKind::MinorPlanet)
-        SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, "");
-    else
-        SetDlgItemTextA(QuarnisWindows().hCometTextEditor, IDC_COMET_ELEMENTS_EDIT, "");
+    HWND window = query.kind == ObjectKind::MinorPlanet ? QuarnisWindows().hTextEditor : QuarnisWindows().hCometTextEditor;
+    SetDlgItemTextA(window, query.kind == ObjectKind::MinorPlanet ? IDC_ELEMENTS_EDIT : IDC_COMET_ELEMENTS_EDIT, "");
+    ForgetResultObject(window);
 }
 void EmptyList(HWND listDialog, int edit)
 {
     SetDlgItemTextA(listDialog, edit, "");
+    ForgetResultObject(listDialog);
     ShowWindow(listDialog, SW_HIDE);
 }
 void EmptyObservations(const Query&) { EmptyList(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT); }
@@ -411,8 +411,6 @@ void RunQuery(const Query& query)
     const QueryKind* kind = KindOf(query.asked);
     if (!kind)
         return;
-    // The results shown from here on are of this query's object.
-    KeepResultObjectText(QueryObjectText(query));
     HWND answeredWindow = nullptr;
     const ShownResult shown = RunQueryOfKind(query, *kind, answeredWindow);
     // Every run ends here: its result window or its message, and the window of the running query

@@ -40,7 +40,7 @@ ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, co
 {
     const HFONT font = ResultFont(DialogLayoutScale(dialogs.result));
     SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind).c_str());
+    SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind, answered).c_str());
     return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
@@ -88,7 +88,6 @@ ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
-            KeepResultObjectText(answered);
             shown = ShowElementsText(kind, dialogs, answered);
             SayWhenTypedTextNotAllUsed(shown, query, answered, answer.answerName, "orbital elements",
                                        "Orbital Elements");
@@ -112,7 +111,7 @@ void OnCloseElements(ObjectKind kind)
     const ElementsDialogs dialogs = DialogsOf(kind);
     SetDlgItemTextA(dialogs.result, dialogs.edit, "");
     ClearAnswerTexts();
-    ClearResultObjectText();
+    ForgetResultObject(dialogs.result);
     ShowWindow(dialogs.search, SW_HIDE);
     ShowWindow(dialogs.result, SW_HIDE);
 }

@@ -7,6 +7,39 @@
 #include "Surroundings.h"
 #include "VisibleText.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Each result window that shows an answer, with the object of that answer.
+std::vector<std::pair<HWND, std::string>>& ShownObjects()
+{
+    static std::vector<std::pair<HWND, std::string>> shown;
+    return shown;
+}
+
+} // namespace
+
+const std::string& ResultObjectOf(HWND window)
+{
+    static const std::string none;
+    for (const auto& shown : ShownObjects())
+        if (shown.first == window)
+            return shown.second;
+    return none;
+}
+
+void ForgetResultObject(HWND window)
+{
+    auto& shown = ShownObjects();
+    for (auto entry = shown.begin(); entry != shown.end(); ++entry)
+        if (entry->first == window) {
+            shown.erase(entry);
+            return;
+        }
+}
+
 ShownResult ResultMessage(const std::string& message, const char* caption, UINT icon)
 {
     ShownResult shown;
@@ -19,6 +52,8 @@ ShownResult ResultMessage(const std::string& message, const char* caption, UINT 
 
 ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object)
 {
+    ForgetResultObject(dialog);
+    ShownObjects().push_back({dialog, object});
     SetWindowTextA(dialog, (object.empty() ? title : title + " - " + VisibleText(object, 64)).c_str());
     HWND list = GetDlgItem(dialog, edit);
     AnswerSentMessagesAndPaint();

@@ -28,8 +28,15 @@ ShownResult ResultMessage(const std::string& message, const char* caption, UINT 
 
 // Shows a result dialog without taking the activation at once (the dialog's own focus handling
 // would select the whole list first, a layout of every line), its title `title` followed by the
-// object, and gives the focus to its list `edit`.
+// object, and gives the focus to its list `edit`. The dialog keeps `object` as its own
+// (ResultObjectOf).
 ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, const std::string& object);
+
+// The object whose answer a result window shows, as the window names it in its title: its own,
+// whatever other result windows show or a later query asks, so what it saves is named from it.
+// "" for a window that shows no answer. Forgotten when the window is emptied or closed.
+const std::string& ResultObjectOf(HWND window);
+void ForgetResultObject(HWND window);
 
 // Once the window of the query's run has closed: the list of the window shown with the caret
 // before its first character, nothing selected, the first line at the top (the dialog's

@@ -1,7 +1,7 @@
 // Saving a result text.
 #include "Saving.h"
 #include "DiskFile.h"
-#include "ResultTexts.h"
+#include "ResultWindow.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
 
@@ -95,6 +95,9 @@ std::string DocumentsFolder()
 
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
+    // Named from the object of the window saved, never from what another window or a later query
+    // holds.
+    const std::string& object = ResultObjectOf(owner);
     // The folder of the last save is proposed again only while it exists.
     std::string last = g_lastSavedPath;
     const std::size_t slash = last.find_last_of("\\/");
@@ -102,7 +105,7 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
         last.clear();
     std::vector<char> buffer(kFileNameChars, '\0');
     char* path = buffer.data();
-    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), ResultObjectText(), kind).c_str(), MAX_PATH);
+    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), object, kind).c_str(), MAX_PATH);
     const bool chosen = ChooseSaveFile(owner, path);
     if (PathTooLong(path)) {
         QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);

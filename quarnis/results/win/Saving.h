@@ -21,7 +21,7 @@ std::string DocumentsFolder();
 // the next save while it exists.
 void SetLastSavedFileName(const char* path);
 
-// The Save As dialog of a result: proposes a name of the result's own kind for the object of
-// the last query (in the folder last saved to while it exists, otherwise in the Documents
-// folder), then saves the text there.
+// The Save As dialog of the result window `owner`: proposes a name of the result's own kind for
+// the object that window shows (ResultObjectOf; in the folder last saved to while it exists,
+// otherwise in the Documents folder), then saves the text there.
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text);

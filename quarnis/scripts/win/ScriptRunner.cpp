@@ -9,26 +9,41 @@
 #include "ScriptErrorStream.h"
 #include "Settings.h"
 #include "Surroundings.h"
+#include "WideText.h"
 #include "WorkFolder.h"
 #include "resource.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
-// Quarnis's own environment as "NAME=value" entries.
+// Quarnis's own environment as "NAME=value" entries in UTF-8, read in wide characters as the
+// system keeps it.
 std::vector<std::string> OwnEnvironment()
 {
     std::vector<std::string> entries;
-    char* block = GetEnvironmentStringsA();
+    wchar_t* block = GetEnvironmentStringsW();
     if (!block)
         return entries;
-    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1)
-        entries.push_back(entry);
-    FreeEnvironmentStringsA(block);
+    for (const wchar_t* entry = block; *entry; entry += std::wcslen(entry) + 1)
+        entries.push_back(Utf8OfWide(entry));
+    FreeEnvironmentStringsW(block);
     return entries;
+}
+
+// The environment block of a script, in wide characters (CREATE_UNICODE_ENVIRONMENT): each entry
+// ended by a NUL, the block by one more. The settings are UTF-8 (the settings file's and the
+// variables' alike), and reach the script as the characters they are: an ANSI block passed them
+// through the code page, so a credential beyond it reached the script as other letters.
+std::wstring EnvironmentBlock(const std::vector<std::string>& entries)
+{
+    std::wstring block;
+    for (const std::string& entry : entries)
+        block += WideOfUtf8(entry) + L'\0';
+    return block + L'\0';
 }
 
 // The error stream that Quarnis reads is written in UTF-8, whatever the user's environment says:
@@ -60,7 +75,7 @@ bool Usable(HANDLE handle) { return handle && handle != INVALID_HANDLE_VALUE; }
 
 // Starts the script: its error stream goes to `errorStream` when given (a pipe's inheritable end),
 // otherwise, as its other streams, to Quarnis's own when it has them.
-bool StartScriptProcess(const std::string& python, std::string commandLine, std::string environment,
+bool StartScriptProcess(const std::string& python, std::string commandLine, std::wstring environment,
                         ScriptProcess& started, HANDLE errorStream)
 {
     STARTUPINFOA startup = {};
@@ -78,7 +93,8 @@ bool StartScriptProcess(const std::string& python, std::string commandLine, std:
     std::fflush(nullptr);
     // No console window flashes up: the interpreter is a console program.
     if (!CreateProcessA(python.c_str(), &commandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE,
-                        CREATE_NO_WINDOW | CREATE_SUSPENDED, &environment[0], WorkFolder().c_str(), &startup,
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT, &environment[0],
+                        WorkFolder().c_str(), &startup,
                         &process))
         return false;
     started.process = process.hProcess;
@@ -361,16 +377,12 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
     const std::string setPython = SettingPython(owner, settings, refused);
     if (refused)
         return false;
-    // The environment block: entries each ended by a NUL, the block by one more.
     std::vector<std::pair<std::string, std::string>> variables = ScriptEnvironment(settings, service);
     variables.push_back({kDeadlineVariable, ScriptDeadlineText(g_runner.deadline)});
     std::vector<std::string> own = OwnEnvironment();
     if (errorStream)
         AskForUtf8ErrorStream(own, variables);
-    std::string environment;
-    for (const std::string& entry : ChildEnvironment(own, variables))
-        environment += entry + '\0';
-    environment += '\0';
+    const std::wstring environment = EnvironmentBlock(ChildEnvironment(own, variables));
     // The query runs from here: its window is up and another query is refused while the
     // interpreter is looked for and started, off the window's thread (under Wine a process takes
     // a few hundred milliseconds to start). An empty python setting tries each python.exe of the

@@ -3,10 +3,12 @@
 #include "Surroundings.h"
 
 #include "PythonCommand.h"
+#include "WideText.h"
 
 #include <windows.h>
 #include <shlobj.h>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -22,17 +24,30 @@ std::string EnvironmentText(const char* name)
     return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
 }
 
+std::string EnvironmentUtf8(const char* name)
+{
+    std::wstring value(32767, L'\0');
+    const DWORD length =
+        GetEnvironmentVariableW(WideOfUtf8(name).c_str(), &value[0], static_cast<DWORD>(value.size()));
+    return length > 0 && length < value.size() ? Utf8OfWide(value.substr(0, length)) : std::string();
+}
+
 namespace {
 
 // A variable of the settings; for the password's, once Quarnis has removed it at start, the value
-// it had then.
+// it had then. What a script receives is read as UTF-8, as the settings file's values are, so a
+// credential or an address is one text whichever of the two set it (the C runtime's getenv gave
+// the ANSI code page's bytes: a letter beyond it became "?", one within it a byte that is no
+// UTF-8). The python setting stays in the ANSI code page: the system's ANSI calls open it.
 const char* SettingVariable(const char* name)
 {
-    const char* value = std::getenv(name);
-    if ((!value || !*value) && !g_environmentPassword.empty() &&
-        std::string(name) == SettingRowOf(&ServiceSettings::password).variable)
-        return g_environmentPassword.c_str();
-    return value;
+    static std::map<std::string, std::string> values; // each variable as last read, for the caller
+    const bool ansi = std::string(name) == SettingRowOf(&ServiceSettings::python).variable;
+    std::string& value = values[name];
+    value = ansi ? EnvironmentText(name) : EnvironmentUtf8(name);
+    if (value.empty() && std::string(name) == SettingRowOf(&ServiceSettings::password).variable)
+        value = g_environmentPassword;
+    return value.c_str();
 }
 
 const char kSettingsFileCaption[] = "Settings File";
@@ -69,21 +84,18 @@ bool SettingsForQuery(HWND window, ServiceSettings& settings)
     settings = SettingsAndProblem(problem, caption);
     if (problem.empty())
         return true;
-    // The settings file's message quotes its lines, decoded: UTF-8 (the path made UTF-8 with them).
-    if (std::string(caption) == kSettingsFileCaption)
-        QuarnisTextMessageBox(window, problem, caption, MB_OK | MB_ICONERROR);
-    else
-        QuarnisMessageBox(window, problem.c_str(), caption, MB_OK | MB_ICONERROR);
+    // The settings file's message quotes its lines, decoded: UTF-8 (the path made UTF-8 with them);
+    // a variable's message quotes its value as read, UTF-8 too.
+    QuarnisTextMessageBox(window, problem, caption, MB_OK | MB_ICONERROR);
     return false;
 }
 
 void TakePasswordFromEnvironment()
 {
     const char* variable = SettingRowOf(&ServiceSettings::password).variable;
-    const std::string password = EnvironmentText(variable);
-    if (password.empty())
+    g_environmentPassword = EnvironmentUtf8(variable);
+    if (g_environmentPassword.empty())
         return;
-    g_environmentPassword = password;
     // Both copies of the environment: the system's, which new processes inherit, and the C
     // runtime's, which getenv reads.
     SetEnvironmentVariableA(variable, nullptr);

@@ -9,6 +9,8 @@
 
 // A variable of Quarnis's environment, "" when it is not set (or longer than the system allows).
 std::string EnvironmentText(const char* name);
+// The same as UTF-8 (read in wide characters: a letter beyond the ANSI code page is kept).
+std::string EnvironmentUtf8(const char* name);
 
 // The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
 // the user's application data (%APPDATA%\Quarnis\quarnis.ini; the system's folder of it when
@@ -24,6 +26,7 @@ ServiceSettings CurrentSettings();
 // the fault, ApplySettingsFile) or a variable cannot ("Settings": the variable and the fault,
 // ApplyEnvironment); the query is then not run.
 bool SettingsForQuery(HWND window, ServiceSettings& settings);
-// Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries and removes
-// the variable from Quarnis's own environment, so no process Quarnis starts inherits it.
+// Called once at start: keeps the password of QUARNIS_MPC_PASSWORD for the queries (none when the
+// variable is not set) and removes the variable from Quarnis's own environment, so no process
+// Quarnis starts inherits it.
 void TakePasswordFromEnvironment();
