@@ -31,8 +31,9 @@ typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
  * those), as Quarnis's job object ends what a Windows python.exe started; only then does the
  * shell write the status. While the command runs, a watcher tells the reaper to end once this
  * program has gone, so that a program that ends this python.exe (Quarnis's Cancel, its deadline)
- * ends the script and its children too, which Wine, having detached the Unix process, would not do. This program is found as the process (other than
- * the Wine server) that holds the file "<status file>.held" open (that file, by its device and
+ * ends the script and its children too, which Wine, having detached the Unix process, would not
+ * do. This program is found as the process (other than the Wine server) that holds the file
+ * "<status file>.held" open (that file, by its device and
  * inode: one of the same name in another Wine prefix's temporary folder is another file); it
  * has gone when its process has ended (a zombie that nobody has reaped yet counts as ended). The
  * search waits until that file holds a byte, which this program writes once CreateProcess has
