@@ -945,6 +945,7 @@ const char* const kScriptChildren[] = {"child-plain", "child-own-session", "chil
 // aside and renamed, so that a file there is whole.
 std::string StartsScriptChildren(const std::string& folder)
 {
+    const std::string plain = kScriptChildren[0], ownSession = kScriptChildren[1], doubleFork = kScriptChildren[2];
     return "import os, subprocess, sys, time\n"
            "folder = r'" + folder + "'\n"
            "def write(name, text):\n"
@@ -952,14 +953,14 @@ std::string StartsScriptChildren(const std::string& folder)
            "    os.rename(os.path.join(folder, name + '.part'), os.path.join(folder, name))\n"
            "child = ('import os, sys, time; p = os.path.join(sys.argv[1], sys.argv[2]); '\n"
            "         'open(p + \".part\", \"w\").write(str(os.getpid())); os.rename(p + \".part\", p); time.sleep(120)')\n"
-           "subprocess.Popen([sys.executable, '-c', child, folder, 'child-plain'])\n"
-           "subprocess.Popen([sys.executable, '-c', child, folder, 'child-own-session'], start_new_session=True)\n"
+           "subprocess.Popen([sys.executable, '-c', child, folder, '" + plain + "'])\n"
+           "subprocess.Popen([sys.executable, '-c', child, folder, '" + ownSession + "'], start_new_session=True)\n"
            "if os.fork() == 0:\n"
            "    os.setsid()\n"
            "    if os.fork() == 0:\n"
-           "        os.execv(sys.executable, [sys.executable, '-c', child, folder, 'child-double-fork'])\n"
+           "        os.execv(sys.executable, [sys.executable, '-c', child, folder, '" + doubleFork + "'])\n"
            "    os._exit(0)\n"
-           "names = ['child-plain', 'child-own-session', 'child-double-fork']\n"
+           "names = ['" + plain + "', '" + ownSession + "', '" + doubleFork + "']\n"
            "while not all(os.path.exists(os.path.join(folder, n)) for n in names):\n"
            "    time.sleep(0.01)\n"
            "write('ran-under', str(os.getppid()))\n";
