@@ -50,7 +50,7 @@ SOAK_DISPLAY = xvfb-run -a -s "-screen 0 $(SOAK_SCREEN)x24" $(CURDIR)/tools/with
 # Runs a command on the current display, or on a virtual one with a window manager when there is none.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
-.PHONY: all deps fuzz-deps soak-deps bench-deps native win64 wineprefix test test-busy test-native test-win test-fuzz-build \
+.PHONY: all deps fuzz-deps soak-deps bench-deps native win64 wineprefix run-prefix test test-busy test-native test-win test-fuzz-build \
 	run run-quarnis standin bench fuzz \
 	soak soak-replay clean
 
@@ -102,31 +102,45 @@ native: $(NATIVE)/CMakeCache.txt
 win64: $(WIN64)/CMakeCache.txt
 	cmake --build $(WIN64) -j $(JOBS)
 
-# The Wine prefix lives in the build tree; it is made once. Each step leaves a stamp file of its
-# own (Wine rewrites the prefix's registry files whenever any program runs, so they cannot serve as
-# stamps): the python shim is rebuilt whenever its source changes, the font mapping whenever its
-# registry file changes. Only the steps that make the prefix wait for its Wine server to end: the
-# programs of a new prefix are the steps' own, and tests started while they still run find no
-# usable desktop. No other target waits (it would wait for a Quarnis started by another make).
-PREFIX_MADE := $(WINEPREFIX)/prefix-made
+# The Wine prefixes live in the build tree; each is made once. The tests' prefix (WINEPREFIX,
+# build/win64/wineprefix; the per-test prefixes of tools/at-screen-scale are made from it) has real
+# folders inside it where Wine makes its shell folders (Desktop, Documents, ...) as links to the
+# host's home (tools/shell_folders.py, checked at every make): no test reaches the home through them.
+# `make run`, `make run-quarnis` and `make standin` start the programs in a prefix of their own
+# (RUN_PREFIX, build/win64/wineprefix-run) that keeps Wine's links: a user saves into their home.
+# Each step leaves a stamp file of its own (Wine rewrites the prefix's registry files whenever any
+# program runs, so they cannot serve as stamps): the python shim is rebuilt whenever its source
+# changes, the font mapping whenever its registry file changes. Only the steps that make a prefix
+# wait for its Wine server to end: the programs of a new prefix are the steps' own, and tests started
+# while they still run find no usable desktop. No other target waits (it would wait for a Quarnis
+# started by another make).
+RUN_PREFIX := $(CURDIR)/$(WIN64)/wineprefix-run
 
-wineprefix: $(PREFIX_MADE) $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX)/fonts-mapped
-
+# $(call prefix-rules,PREFIX): the rules that make the Wine prefix PREFIX and its stamps.
+define prefix-rules
 # A prefix made before the stamps existed is kept as it is.
-$(PREFIX_MADE): | deps
-	mkdir -p $(WINEPREFIX)
-	[ -f $(WINEPREFIX)/system.reg ] || { $(ON_DISPLAY) wineboot -i && wineserver -w; }
-	touch $@
+$(1)/prefix-made: | deps
+	mkdir -p $(1)
+	[ -f $(1)/system.reg ] || { WINEPREFIX=$(1) $$(ON_DISPLAY) wineboot -i && WINEPREFIX=$(1) wineserver -w; }
+	touch $$@
 
 # Arial, Times New Roman and Courier New drawn with the metric-compatible Liberation fonts, so that
 # texts measure under Wine as they do on Windows.
-$(WINEPREFIX)/fonts-mapped: tools/wine-fonts.reg $(PREFIX_MADE)
-	wine regedit /S tools/wine-fonts.reg
-	wineserver -w
-	touch $@
+$(1)/fonts-mapped: tools/wine-fonts.reg $(1)/prefix-made
+	WINEPREFIX=$(1) wine regedit /S tools/wine-fonts.reg
+	WINEPREFIX=$(1) wineserver -w
+	touch $$@
 
-$(WINEPREFIX)/drive_c/windows/python.exe: tools/python-shim.c tools/install-python-shim.sh $(PREFIX_MADE)
-	bash tools/install-python-shim.sh
+$(1)/drive_c/windows/python.exe: tools/python-shim.c tools/python-reaper.c tools/install-python-shim.sh $(1)/prefix-made
+	WINEPREFIX=$(1) bash tools/install-python-shim.sh
+endef
+$(eval $(call prefix-rules,$(WINEPREFIX)))
+$(eval $(call prefix-rules,$(RUN_PREFIX)))
+
+wineprefix: $(WINEPREFIX)/prefix-made $(WINEPREFIX)/drive_c/windows/python.exe $(WINEPREFIX)/fonts-mapped
+	@python3 tools/shell_folders.py own $(WINEPREFIX)
+
+run-prefix: $(RUN_PREFIX)/prefix-made $(RUN_PREFIX)/drive_c/windows/python.exe $(RUN_PREFIX)/fonts-mapped
 
 # `make test` does its parts side by side, each printed whole when it ends: the Windows tree's
 # build and then its tests (the longest chain) at normal priority; the Wine prefix, the native tree
@@ -170,17 +184,17 @@ define build-if-changed
 	fi
 endef
 
-run: $(WIN64)/CMakeCache.txt wineprefix
+run: $(WIN64)/CMakeCache.txt run-prefix
 	$(call build-if-changed,caelvex,$(WIN64)/caelvex/main/caelvex.exe,$(CAELVEX_INPUTS))
-	$(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
+	WINEPREFIX=$(RUN_PREFIX) $(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
 
 # Quarnis's settings file when started by make: quarnis.ini at the top of the repository, which
 # `make clean` keeps (unless QUARNIS_INI already names another file).
 QUARNIS_INI ?= Z:$(CURDIR)/quarnis.ini
 
-run-quarnis: $(WIN64)/CMakeCache.txt wineprefix
+run-quarnis: $(WIN64)/CMakeCache.txt run-prefix
 	$(call build-if-changed,quarnis,$(WIN64)/quarnis/quarnis.exe,$(QUARNIS_INPUTS))
-	QUARNIS_INI='$(QUARNIS_INI)' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
+	WINEPREFIX=$(RUN_PREFIX) QUARNIS_INI='$(QUARNIS_INI)' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
 
 # Quarnis without network: writes quarnis-standin.ini (the stand-in's addresses), starts the local
 # stand-in of the Minor Planet Center (tools/mpc_standin.py) on 127.0.0.1:$(STANDIN_PORT), and starts
@@ -188,7 +202,7 @@ run-quarnis: $(WIN64)/CMakeCache.txt wineprefix
 STANDIN_PORT ?= 8642
 STANDIN_URL := http://127.0.0.1:$(STANDIN_PORT)
 
-standin: $(WIN64)/CMakeCache.txt wineprefix
+standin: $(WIN64)/CMakeCache.txt run-prefix
 	$(call build-if-changed,quarnis,$(WIN64)/quarnis/quarnis.exe,$(QUARNIS_INPUTS))
 	@printf '%s\n' '; Quarnis settings for the local stand-in (written by make standin)' '[service]' \
 		'orbit_service = $(STANDIN_URL)' 'observation_service = $(STANDIN_URL)' \
@@ -199,7 +213,8 @@ standin: $(WIN64)/CMakeCache.txt wineprefix
 		--mode-file $(WIN64)/standin/mode --stop-file $(WIN64)/standin/stop & standin=$$!; \
 	trap 'kill $$standin 2>/dev/null' EXIT; sleep 1; \
 	kill -0 $$standin 2>/dev/null || { echo "The stand-in did not start (is port $(STANDIN_PORT) in use? try make standin STANDIN_PORT=8643)"; exit 1; }; \
-	NO_PROXY=127.0.0.1,localhost QUARNIS_INI='Z:$(CURDIR)/quarnis-standin.ini' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
+	WINEPREFIX=$(RUN_PREFIX) NO_PROXY=127.0.0.1,localhost QUARNIS_INI='Z:$(CURDIR)/quarnis-standin.ini' $(ON_DISPLAY) wine \
+		$(WIN64)/quarnis/quarnis.exe
 
 # The fuzzing build: every fuzz harness with clang and libFuzzer (address and undefined-behaviour
 # sanitizers on), in a tree of its own.

@@ -8,8 +8,9 @@
  * and its exit status is lost. So python3 runs under a small /bin/sh that writes its own process
  * id, then python3's exit status, into files of a unique name in the temporary folder; this
  * program waits for the status file (or for the shell to vanish) and returns the status. The
- * status files hold numbers only. The command lines hold the status file's name and python3's own
- * arguments, nothing else. python3 is ended when this program ends first.
+ * status files hold numbers only. The command lines hold the status file's name, the reaper's and
+ * python3's own arguments, nothing else. python3, and everything it started, is ended when this
+ * program ends first.
  *
  * The files' name is drawn at random (GetTempFileName's sixteen bits, freed again at once, let two
  * programs started in the same millisecond share one name, and each then took the other's status
@@ -23,13 +24,16 @@
 
 typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
 
-/* The shell's script: $1 is the status file, the rest the command to run. The command runs in a
- * process group of its own (setsid: python3 is its leader), which is ended whole once python3 has
- * ended, as Quarnis's job object ends what a Windows python.exe started. While the command runs,
- * a watcher ends that group once this program has gone, so that a program that ends this
- * python.exe (Quarnis's Cancel, its deadline) ends the script and its children too, which Wine,
- * having detached the Unix process, would not do. This program is found as the process (other than
- * the Wine server) that holds the file "<status file>.held" open (that file, by its device and
+/* The shell's script: $1 is the status file, $2 the reaper (tools/python-reaper.c), the rest the
+ * command to run. The command runs under the reaper, in a session of its own: once python3 has
+ * ended, or the reaper is told to end (SIGTERM), the reaper ends every process python3 started,
+ * a child in a session of its own or orphaned by a double fork included (a process group missed
+ * those), as Quarnis's job object ends what a Windows python.exe started; only then does the
+ * shell write the status. While the command runs, a watcher tells the reaper to end once this
+ * program has gone, so that a program that ends this python.exe (Quarnis's Cancel, its deadline)
+ * ends the script and its children too, which Wine, having detached the Unix process, would not
+ * do. This program is found as the process (other than the Wine server) that holds the file
+ * "<status file>.held" open (that file, by its device and
  * inode: one of the same name in another Wine prefix's temporary folder is another file); it
  * has gone when its process has ended (a zombie that nobody has reaped yet counts as ended). The
  * search waits until that file holds a byte, which this program writes once CreateProcess has
@@ -44,16 +48,16 @@ typedef char*(CDECL* UnixNameFunction)(LPCWSTR dosName);
  * shell starts and holds it marked to be deleted when closed, so it goes however this program
  * ends (ended at a deadline while python3 was writing a gigabyte to it, it stayed). */
 static const char kWrapper[] =
-    "s=$1; shift; echo $$ > \"$s.pid\"; w=; "
+    "s=$1; r=$2; shift 2; echo $$ > \"$s.pid\"; w=; "
     "while [ ! -s \"$s.held\" ]; do [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; sleep 0.02; done; "
     "for f in $(find /proc/[0-9]*/fd -maxdepth 1 -lname \"*/${s##*/}.held\" 2>/dev/null); do "
     "[ \"$f\" -ef \"$s.held\" ] || continue; q=${f#/proc/}; q=${q%%/*}; "
     "case \"$(readlink /proc/$q/exe 2>/dev/null)\" in */wineserver*) ;; *) w=$q;; esac; done; "
     "alive() { t=$(sed 's/.*) //' /proc/$w/stat 2>/dev/null) && [ -n \"$t\" ] && [ \"${t%% *}\" != Z ]; }; "
     "[ -n \"$w\" ] || [ -e \"$s.held\" ] || { rm -f \"$s.pid\"; exit 0; }; "
-    "setsid \"$@\" 2>>\"$s.err\" & p=$!; m=; "
-    "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -9 -\"$p\" 2>/dev/null) & m=$!; fi; "
-    "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; kill -9 -\"$p\" 2>/dev/null; "
+    "\"$r\" \"$@\" 2>>\"$s.err\" & p=$!; m=; "
+    "if [ -n \"$w\" ]; then (while alive; do sleep 0.2; done; kill -TERM \"$p\" 2>/dev/null) & m=$!; fi; "
+    "{ wait \"$p\"; c=$?; } 2>/dev/null; [ -n \"$m\" ] && kill \"$m\" 2>/dev/null; "
     "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\" \"$s.err\"; fi";
 
 /* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */
@@ -163,6 +167,20 @@ int main(int argc, char** argv)
         return 127;
     }
 
+    /* The reaper, beside this program in the Windows folder (a Unix program: its Unix name). */
+    char reaperPath[MAX_PATH];
+    UINT windowsLength = GetWindowsDirectoryA(reaperPath, MAX_PATH - 16);
+    char* unixReaper = NULL;
+    if (windowsLength && windowsLength < MAX_PATH - 16 && Exists(strcat(reaperPath, "\\python-reaper"))) {
+        WCHAR wideReaper[MAX_PATH];
+        MultiByteToWideChar(CP_ACP, 0, reaperPath, -1, wideReaper, MAX_PATH);
+        unixReaper = unixName(wideReaper);
+    }
+    if (!unixReaper) {
+        fprintf(stderr, "python shim: no python-reaper in the Windows folder; run tools/install-python-shim.sh\n");
+        return 127;
+    }
+
     /* The shell: /bin/sh, reached by Wine through the drive of the host's root; in a prefix that
      * maps no drive there (the soak's), the link "sh" to it in the Windows folder. */
     char shellPath[MAX_PATH] = "/bin/sh";
@@ -177,10 +195,12 @@ int main(int argc, char** argv)
     AppendArgument(line, sizeof line, kWrapper);
     AppendArgument(line, sizeof line, "sh");
     AppendArgument(line, sizeof line, unixStatus);
+    AppendArgument(line, sizeof line, unixReaper);
     AppendArgument(line, sizeof line, "/usr/bin/python3");
     for (int k = 1; k < argc; ++k)
         AppendArgument(line, sizeof line, argv[k]);
     HeapFree(GetProcessHeap(), 0, unixStatus);
+    HeapFree(GetProcessHeap(), 0, unixReaper);
 
     /* The error stream's file, deleted when this program closes it or ends (the shell appends). */
     HANDLE errorStream = CreateFileA(errorFile, GENERIC_READ | GENERIC_WRITE,

@@ -35,6 +35,9 @@ in it, so Wine never makes Z: -> /, and without the "/" item (the Unix root) on 
 desktop; the fonts the programs draw with are reached by Wine's own paths. The run's folder, which
 holds the copies of the program and the watchdog, its current folder and Quarnis's settings file,
 is S:, the one drive beside C:; every drive is checked again before each start of the program.
+Wine's shell folders (Desktop, Documents, Downloads, Music, Pictures, Videos, Templates), which it
+makes as links to the host's home, are real folders inside the prefix (tools/shell_folders.py),
+made so and checked again before each start of the program, as the drives are.
 --dpi sets the prefix's screen scale (LogPixels of the current user's desktop settings). As a second guard,
 no Delete key is sent while a file dialog of the program is on the screen.
 
@@ -63,6 +66,8 @@ import subprocess
 import sys
 import threading
 import time
+
+import shell_folders
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WIN64 = os.path.join(REPO, "build", "win64")
@@ -244,8 +249,9 @@ def run_status(args, env, timeout=300):
 def make_prefix(prefix, dpi):
     """Makes the soak's prefix anew; None when made, else what failed. Its dosdevices folder, with
     C: alone, is made before Wine first runs in it: Wine makes the drives C: and Z: (the host's
-    root) only in a prefix that has no such folder yet. Then Wine's own setup, the font replacements
-    and the python shim as the build tree's prefix has them (the shim's /bin/sh as the link
+    root) only in a prefix that has no such folder yet. Then Wine's own setup, its shell folders
+    made real folders inside the prefix (not links to the home), the font replacements and the
+    python shim as the build tree's prefix has them (the shim's /bin/sh as the link
     C:\\windows\\sh), the shell desktop's "/" item removed and, above 96 DPI, the screen scale."""
     shutil.rmtree(prefix, ignore_errors=True)
     os.makedirs(os.path.join(prefix, "drive_c"))
@@ -256,6 +262,9 @@ def make_prefix(prefix, dpi):
     run_status(["wineserver", "-w"], env)
     if not os.path.exists(os.path.join(prefix, "system.reg")):
         return "wineboot -i made no registry"
+    wrong = keep_shell_folders_inside(prefix)
+    if wrong:
+        return wrong
     # The python shim's shell, which Wine reaches through a drive: a link to the one file.
     os.symlink("/bin/sh", os.path.join(prefix, "drive_c", "windows", "sh"))
     # regedit reads the font replacements from a copy on C:, the file's own folder being on no drive.
@@ -301,6 +310,9 @@ def take_prefix(dpi):
         failure = make_prefix(prefix, dpi)
         if failure:
             sys.exit(f"The soak's Wine prefix could not be made: {failure}")
+    elif run_status(["bash", PYTHON_SHIM], prefix_env(prefix)) != 0:
+        # The shim and its reaper as this tree builds them (a prefix made earlier has older ones).
+        sys.exit(f"The python shim could not be installed in {prefix}")
     return prefix, lock
 
 
@@ -331,6 +343,19 @@ def give_run_drive(prefix, run_folder):
     found = drives(prefix)
     if found != expected:
         return f"the drives of {prefix} are {found}, not {expected}"
+    return None
+
+
+def keep_shell_folders_inside(prefix):
+    """Replaces every shell folder of the prefix that Wine made as a link leading outside it
+    (Desktop, Documents, ... to the host's home, where the random input's Save As and Delete + Yes
+    reach) by a folder of its own, removing the link alone (tools/shell_folders.py); None when no
+    link under its users' folders then leads outside, else what is wrong. Checked before each
+    start of the program, as the drives are."""
+    shell_folders.own_shell_folders(prefix)
+    left = shell_folders.links_out(prefix)
+    if left:
+        return f"the shell folders of {prefix} lead outside it: " + ", ".join(f"{link} -> {target}" for link, target in left)
     return None
 
 
@@ -584,7 +609,7 @@ class Session:
 
     # -- starting and ending the program
     def start(self):
-        wrong = give_run_drive(self.prefix, self.folder)
+        wrong = give_run_drive(self.prefix, self.folder) or keep_shell_folders_inside(self.prefix)
         if wrong:
             sys.exit(f"Not started: {wrong}")
         self.starts += 1

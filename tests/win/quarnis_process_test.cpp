@@ -934,43 +934,124 @@ bool UnixProcessRuns(const std::string& id)
     return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
 }
 
+// The children a script of the shim test starts, each writing its process id into the file of its
+// name in the test's folder: one as a plain child, one in a session of its own, one in a session of
+// its own behind a double fork (its parent ends at once). Neither a process group nor a session
+// holds the last two.
+const char* const kScriptChildren[] = {"child-plain", "child-own-session", "child-double-fork"};
+
+// The start of such a script: starts the children, waits until each has written its id, then writes
+// the id of the process python3 runs under (the shim's) into "ran-under". Every file is written
+// aside and renamed, so that a file there is whole.
+std::string StartsScriptChildren(const std::string& folder)
+{
+    const std::string plain = kScriptChildren[0], ownSession = kScriptChildren[1], doubleFork = kScriptChildren[2];
+    return "import os, subprocess, sys, time\n"
+           "folder = r'" + folder + "'\n"
+           "def write(name, text):\n"
+           "    open(os.path.join(folder, name + '.part'), 'w').write(text)\n"
+           "    os.rename(os.path.join(folder, name + '.part'), os.path.join(folder, name))\n"
+           "child = ('import os, sys, time; p = os.path.join(sys.argv[1], sys.argv[2]); '\n"
+           "         'open(p + \".part\", \"w\").write(str(os.getpid())); os.rename(p + \".part\", p); time.sleep(120)')\n"
+           "subprocess.Popen([sys.executable, '-c', child, folder, '" + plain + "'])\n"
+           "subprocess.Popen([sys.executable, '-c', child, folder, '" + ownSession + "'], start_new_session=True)\n"
+           "if os.fork() == 0:\n"
+           "    os.setsid()\n"
+           "    if os.fork() == 0:\n"
+           "        os.execv(sys.executable, [sys.executable, '-c', child, folder, '" + doubleFork + "'])\n"
+           "    os._exit(0)\n"
+           "names = ['" + plain + "', '" + ownSession + "', '" + doubleFork + "']\n"
+           "while not all(os.path.exists(os.path.join(folder, n)) for n in names):\n"
+           "    time.sleep(0.01)\n"
+           "write('ran-under', str(os.getppid()))\n";
+}
+
+// Removes what a run of such a script wrote into the folder.
+void ForgetScriptChildren(const std::string& folder)
+{
+    for (const char* name : kScriptChildren) {
+        DeleteFileA((folder + "\\" + name).c_str());
+        DeleteFileA((folder + "\\" + name + ".part").c_str());
+    }
+    DeleteFileA((folder + "\\ran-under").c_str());
+    DeleteFileA((folder + "\\ran-under.part").c_str());
+}
+
+// Clicks Cancel of the running window once the script has started its children (its "ran-under"
+// file is there; on a thread beside the window's). The parameter is the file's name.
+DWORD WINAPI CancelOnceChildrenRun(void* parameter)
+{
+    const std::string& ready = *static_cast<const std::string*>(parameter);
+    for (int wait = 0; wait < 2400; ++wait) {
+        HWND running = OwnRunningWindow();
+        if (running && Exists(ready)) {
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
+            return 1;
+        }
+        Sleep(50);
+    }
+    return 0;
+}
+
 } // namespace
 
-// The python shim ends what a script started and leaves no file in the temporary folder, however
-// the script ends: by itself, leaving a child behind; at the deadline while it writes to its
-// error stream without end; or just before it, the deadline passing while the shim passes on the
-// stream (it left the error stream's file, up to a gigabyte, and the child running).
+// The python shim ends everything a script started and leaves no file in the temporary folder,
+// however the script ends: by itself; at the deadline while it writes to its error stream without
+// end; just before it, the deadline passing while the shim passes on the stream (it left the error
+// stream's file, up to a gigabyte, and the child running); or by Cancel. Each script leaves three
+// children: a plain one, one in a session of its own and one behind a double fork (these two
+// outlived the script, its Cancel and its deadline when the shim ended only the script's process
+// group). Once the process the script ran under (the shim's) has ended, none may run.
 TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile)
 {
     OwnTemporaryFolder temporary(WorkDirectory() + "\\shim-temporary");
     SetOpenFileChooser(ChooseUserScript);
     g_userScript = WorkDirectory() + "\\user-script.py";
-    const std::string pidFile = WorkDirectory() + "\\child-pid.txt";
-    const std::string child = "import subprocess, sys\nsubprocess.Popen([sys.executable, '-c', \"import os, time; "
-                              "open(r'" + UnixName(pidFile) + "', 'w').write(str(os.getpid())); time.sleep(60)\"])\n"
-                              "import time\ntime.sleep(1)\n";
+    const std::string children = StartsScriptChildren(UnixName(WorkDirectory()));
+    const std::string ranUnder = WorkDirectory() + "\\ran-under";
     const struct {
         const char* name;
         std::string script;
         unsigned deadline;
+        bool cancel;
     } cases[] = {
-        {"ends by itself", child, 0},
-        {"ended at the deadline", child + "while True:\n    sys.stderr.write('e' * 65536)\n", 4000},
+        {"ends by itself", children, 0, false},
+        {"ended at the deadline", children + "while True:\n    sys.stderr.write('e' * 65536)\n", 4000, false},
         // Ends by itself just before the deadline, which passes while the shim passes on its stream.
-        {"ended while its stream is passed on", child + "for k in range(300):\n    sys.stderr.write('e' * 1048576)\n"
-         "time.sleep(2.5)\n", 4000},
+        {"ended while its stream is passed on", children + "for k in range(300):\n    sys.stderr.write('e' * 1048576)\n"
+         "time.sleep(2.5)\n", 4000, false},
+        {"cancelled", children + "time.sleep(100)\n", 0, true},
     };
     const std::vector<std::string> before = ShimTemporaryFiles();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DeleteFileA(pidFile.c_str());
+        ForgetScriptChildren(WorkDirectory());
         SetQueryDeadline(c.deadline);
         std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
+        HANDLE canceller = c.cancel ? CreateThread(nullptr, 0, CancelOnceChildrenRun,
+                                                   const_cast<std::string*>(&ranUnder), 0, nullptr)
+                                    : nullptr;
         SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        if (canceller) {
+            WaitForSingleObject(canceller, INFINITE);
+            DWORD clicked = 0;
+            GetExitCodeThread(canceller, &clicked);
+            CloseHandle(canceller);
+            EXPECT_EQ(clicked, 1u) << "no Cancel was clicked";
+        }
         TakeBoxes();
-        std::string id;
-        ASSERT_TRUE(ReadFile(pidFile, id)) << "the script's child did not start";
-        // The shim's watcher looks every 0.2 s.
+        std::string shim;
+        ASSERT_TRUE(ReadFile(ranUnder, shim)) << "the script's children did not start";
+        // The event: the process python3 ran under has ended (it ends the script's children first).
+        for (int wait = 0; wait < 1200 && UnixProcessRuns(shim); ++wait)
+            Sleep(50);
+        ASSERT_FALSE(UnixProcessRuns(shim)) << "the process the script ran under, " << shim << ", still runs";
+        for (const char* name : kScriptChildren) {
+            std::string id;
+            ASSERT_TRUE(ReadFile(WorkDirectory() + "\\" + name, id)) << name << " did not start";
+            EXPECT_FALSE(UnixProcessRuns(id)) << "the script's " << name << " (" << id << ") still runs";
+        }
         // (A file there before, of an earlier query's shim, may go meanwhile.)
         const auto added = [&before] {
             std::vector<std::string> files = ShimTemporaryFiles();
@@ -981,12 +1062,11 @@ TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile
                         files.end());
             return files;
         };
-        for (int wait = 0; wait < 50 && (UnixProcessRuns(id) || !added().empty()); ++wait)
+        for (int wait = 0; wait < 50 && !added().empty(); ++wait)
             Sleep(100);
-        EXPECT_FALSE(UnixProcessRuns(id)) << "the script's child " << id << " still runs";
         EXPECT_EQ(added(), std::vector<std::string>{});
     }
-    DeleteFileA(pidFile.c_str());
+    ForgetScriptChildren(WorkDirectory());
     DeleteFileA(g_userScript.c_str());
     SetOpenFileChooser(nullptr);
 }
