@@ -344,6 +344,13 @@ std::string ObservationRefusedMessage(const std::string& object, const std::stri
         " cannot be read: " + VisibleText(refused, 300) + ".\r\n\r\nNothing was listed or saved.";
 }
 
+std::string OversizedObservationTableMessage()
+{
+    return "The observations script's table of the answer (MPC_obs_data.txt) is larger than " +
+        std::to_string(kLargestObservationTableBytes >> 20) + " MB, more than the table of any answer within its " +
+        std::to_string(kLargestAnswerBytes >> 20) + " MB limit; it was not read.\r\n\r\nNothing was listed or saved.";
+}
+
 std::string ObservationNotesText(const ObservationRows& read)
 {
     std::string notes;

@@ -99,6 +99,10 @@ std::string ObservationNotesText(const ObservationRows& read);
 // on standard error.
 ObservationRows ObservationRowsOfAnswer(const std::string& table, std::size_t mostRows, const std::string& asked,
                                         const volatile long* stop = nullptr);
+// The message given instead of a list when the script's table of the answer is larger than
+// kLargestObservationTableBytes: it names the table, not the answer (whose limit the script keeps,
+// and under which no table passes its own).
+std::string OversizedObservationTableMessage();
 // The message given instead of a list when the answer cannot be read (`refused`) for `object`
 // (the object text; "" when not known).
 std::string ObservationRefusedMessage(const std::string& object, const std::string& refused);

@@ -382,3 +382,107 @@ TEST(ObservationRows, TimesOutsideTheCalendarAreLeftOutAndNamed)
         }
     }
 }
+
+// A time is read with its zone: an offset from UT is taken off (UT = the local time minus the
+// offset, RFC 3339's definition), carrying into the day, the month and the year; a time without
+// its zone, or with one that is none, is left out and counted with why, never taken for UT. Before,
+// "2016-01-03T03:00:00+05:00" was listed as 03:00:00, five hours off, and a time without its Z
+// was taken as UT without a word.
+TEST(ObservationRows, ATimeIsReadWithItsZone)
+{
+    struct Case {
+        const char* time;
+        const char* listed; // the row's date and time as the list shows it; "" when left out, null when too old
+    } cases[] = {
+        {"2016-01-03T03:00:00Z", "2016-01-03 T 03:00:00"},
+        {"2016-01-03T03:00:00+05:00", "2016-01-02 T 22:00:00"},
+        {"2016-01-03T03:00:00.5-05:30", "2016-01-03 T 08:30:00"},
+        {"2016-01-03T03:00:00+00:00", "2016-01-03 T 03:00:00"},
+        {"2016-12-31T23:30:00-01:00", "2017-01-01 T 00:30:00"},
+        {"2016-03-01T00:30:00+01:00", "2016-02-29 T 23:30:00"},
+        {"2015-03-01T00:30:00+01:00", "2015-02-28 T 23:30:00"},
+        {"2016-01-01T00:59:59+01:00", "2015-12-31 T 23:59:59"},
+        {"2016-06-30T12:00:00+23:59", "2016-06-29 T 12:01:00"},
+        {"1999-12-31T23:00:00-05:00", "2000-01-01 T 04:00:00"},
+        {"2000-01-01T03:00:00+05:00", nullptr},
+        {"2016-01-03T03:00:00", ""},
+        {"2016-01-03T03:00:00.12", ""},
+        {"2016-01-03T03:00:00z", ""},
+        {"2016-01-03T03:00:00+0500", ""},
+        {"2016-01-03T03:00:00+24:00", ""},
+        {"2016-01-03T03:00:00+05:60", ""},
+        {"2016-01-03T03:00:00.Z", ""},
+        {"2016-01-03T03:00:00ZZ", ""},
+        {"2016-01-03T03:00:00 Z", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        ObservationRow row;
+        std::string problem;
+        const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), row, &problem);
+        if (!c.listed) {
+            EXPECT_EQ(read, RecordRead::Old);
+            continue;
+        }
+        ASSERT_EQ(read, *c.listed ? RecordRead::Listed : RecordRead::LeftOut) << problem;
+        if (*c.listed) {
+            EXPECT_EQ(ObservationRowLine(row).substr(0, 21), c.listed);
+            continue;
+        }
+        const std::string given = std::string("the observation of ") + std::string(c.time).substr(0, 19) +
+            " gives its time \"" + c.time + "\"";
+        const bool zoneless = std::string(c.time).find_first_of("Zz+ ", 19) == std::string::npos;
+        EXPECT_EQ(problem, given + (zoneless ? " without its zone (Z for UT, or an offset such as +05:00); Quarnis "
+                                                "does not guess it"
+                                             : " with a zone Quarnis does not read (Z for UT, or an offset such as "
+                                               "+05:00)"));
+    }
+    // Counted and said under the list.
+    const ObservationRows read = ReadObservationRows(
+        TableOf({Record("2016-01-03T03:00:00", "10", "10"), Record("2016-01-04T03:00:00Z", "10", "10")}), 10);
+    EXPECT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.leftOut, 1u);
+    EXPECT_NE(ObservationNotesText(read).find("1 record was left out as unreadable; the first: the observation of "
+                                              "2016-01-03T03:00:00 gives its time \"2016-01-03T03:00:00\" without its "
+                                              "zone"),
+              std::string::npos);
+}
+
+// The script writes each control character and backslash of a value as \xHH, so that no line end
+// stands in a value: each comes back as the answer gave it, and a row whose value holds any other
+// backslash is no row of the script's and is left out and counted. Before, a value's escapes were
+// taken as its text ("H\x0d03" was the station).
+TEST(ObservationRows, AValueComesBackFromItsEscapes)
+{
+    const std::string heading = "permID,provID,stn,obsTime,ra,dec,missing,doubled\n";
+    const ObservationRows read = ReadObservationRows(
+        heading + "433,,H\\x0d03,2015-03-07T21:04:00Z,1,1,,\n"
+                  "433,,\"H\\x0d\\x0a0,3\",2015-03-08T21:04:00Z,1,1,,\n"
+                  "433,,a\\x5cb\\x7f,2015-03-09T21:04:00Z,1,1,,\n"
+                  "433,,H\\x0D03,2015-03-10T21:04:00Z,1,1,,\n"
+                  "433,,H\\q,2015-03-11T21:04:00Z,1,1,,\n"
+                  "433,,H\\x0,2015-03-12T21:04:00Z,1,1,,\n",
+        10, nullptr, "433");
+    ASSERT_EQ(read.rows.size(), 3u);
+    EXPECT_EQ(read.rows[0].station, "H\r03");
+    EXPECT_EQ(read.rows[1].station, "H\r\n0,3");
+    EXPECT_EQ(read.rows[2].station, "a\\b\x7f");
+    EXPECT_EQ(read.leftOut, 3u);
+    EXPECT_EQ(read.firstProblem, "the row \"433,,H\\x0D03,2015-03-10T21:04:00Z,1,1,,\" of the observations script's "
+                                 "table has a value that does not read");
+    // A refusal's words come back whole too.
+    EXPECT_EQ(ReadObservationRows("refused\nat line 1\\x0a2\n", 10).refused, "at line 1\n2");
+}
+
+// A table larger than the answer limit is the script's table, and a refusal of its size names it
+// with its own limit, which no answer within the answer limit reaches (ObservationTable.h).
+TEST(ObservationRows, ATableTooLargeIsNamedAsTheScriptsTable)
+{
+    EXPECT_EQ(OversizedObservationTableMessage(),
+              "The observations script's table of the answer (MPC_obs_data.txt) is larger than 64 MB, more than the "
+              "table of any answer within its 16 MB limit; it was not read.\r\n\r\nNothing was listed or saved.");
+    // The densest answer: empty records of 10 bytes, each a row of 40.
+    const std::string row = ",,,,,,permID provID stn obsTime ra dec,\n";
+    EXPECT_EQ(row.size(), 4 * std::string("<optical/>").size());
+    EXPECT_GE(kLargestObservationTableBytes, kObservationTableGrowth * kLargestAnswerBytes);
+}
