@@ -58,6 +58,13 @@ class Answer(http.server.BaseHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A script refusing an answer over its limit by its announced length closes the connection
+        # before the answer is sent: no finding of the script's.
+        pass
+
+
 def mutate(seed, corpus, rng):
     """A mutation of `seed`: bytes changed, cut, repeated or spliced, a token put in, or, for an
     answer whose JSON reads, its XML changed so and written again (so most reach the XML parser)."""
@@ -170,7 +177,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     with open(os.path.join(work, "obsName.dat"), "w") as name:
         name.write("433")
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Answer)
+    server = Server(("127.0.0.1", 0), Answer)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     os.environ["QUARNIS_OBSERVATION_SERVICE"] = "http://127.0.0.1:%d" % server.server_address[1]
     os.environ["QUARNIS_DEADLINE"] = "3600"
