@@ -73,11 +73,27 @@ std::string ObservationRefusedColumnLiteral();
 // text that is no value so written (a backslash not followed by x and two hexadecimal digits).
 bool ReadObservationTableValue(const std::string& written, std::string& value);
 
-// The most the script's table may grow over the answer it is made from. The densest answer is one
-// of empty records, `<optical/>` (10 bytes each): each is a row of empty values naming every element
-// as missing (40 bytes: 7 commas, "permID provID stn obsTime ra dec", a line end). A value's text
-// escaped (\x0a) or quoted ("") takes at most twice the answer's bytes for it ("\n" in the JSON,
-// &#10; in the XML). So no answer within its limit makes a table over kLargestObservationTableBytes
-// (the heading and a refusal are well within the spare kilobytes).
-constexpr std::size_t kObservationTableGrowth = 4;
+// The most the script's table may grow over the answer it is made from, from the table of its
+// columns. The densest answer is one of empty records, `<optical/>` (kSmallestRecordBytes each):
+// each is a row of empty values naming every element as missing (EmptyRecordRowBytes: 40 bytes
+// for the six elements, 7 commas, "permID provID stn obsTime ra dec" and its line end). A value's
+// text escaped (\x0a) or quoted ("") takes at most twice the answer's bytes for it ("\n" in the
+// JSON, &#10; in the XML). So no answer within its limit makes a table over
+// kLargestObservationTableBytes (the heading and a refusal are well within the spare kilobytes).
+constexpr std::size_t kSmallestRecordBytes = 10;
+constexpr std::size_t EmptyRecordRowBytes()
+{
+    std::size_t bytes = 0, elements = 0;
+    for (const ObservationTableColumn& column : kObservationTableColumns) {
+        ++bytes; // its comma, or the line end after the last value
+        if (column.holds == RecordColumnHolds::ElementText) {
+            for (const char* letter = column.name; *letter; ++letter)
+                ++bytes;
+            ++elements;
+        }
+    }
+    return bytes + elements - 1; // and the blanks between the names
+}
+constexpr std::size_t kObservationTableGrowth = (EmptyRecordRowBytes() + kSmallestRecordBytes - 1) / kSmallestRecordBytes;
+static_assert(kObservationTableGrowth >= 2, "an escaped or quoted value's growth is within the table's");
 constexpr std::size_t kLargestObservationTableBytes = kObservationTableGrowth * kLargestAnswerBytes + 4096;

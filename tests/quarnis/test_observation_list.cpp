@@ -28,26 +28,42 @@ ObservationRecord Record(const std::string& time, const std::string& ra, const s
     return Optical("433", "", time, ra, dec);
 }
 
-// A value as Python's csv module writes it: quoted when it holds a comma, a quote or a line end.
-std::string CsvValue(const std::string& value)
+// A value as the observations script writes it: each control character and backslash as \xHH,
+// then quoted as Python's csv module quotes a value holding a comma or a quote.
+std::string ScriptValue(const std::string& value)
 {
-    if (value.find_first_of(",\"\r\n") == std::string::npos)
-        return value;
+    std::string escaped;
+    for (char c : value) {
+        const unsigned char code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127 || c == '\\') {
+            char text[8];
+            std::snprintf(text, sizeof text, "\\x%02x", code);
+            escaped += text;
+        } else {
+            escaped += c;
+        }
+    }
+    if (escaped.find_first_of(",\"") == std::string::npos)
+        return escaped;
     std::string quoted = "\"";
-    for (char c : value)
+    for (char c : escaped)
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
 
-// The observations script's table of these records (ObservationList.h).
+// The observations script's table of these records (ObservationTable.h): its columns named and
+// filled from Quarnis's table of them, as the script's are.
 std::string TableOf(const std::vector<ObservationRecord>& records)
 {
-    std::string table = "permID,provID,stn,obsTime,ra,dec,missing,doubled\n";
+    std::string table;
+    for (const ObservationTableColumn& column : kObservationTableColumns)
+        table += (table.empty() ? "" : ",") + std::string(column.name);
+    table += "\n";
     for (const ObservationRecord& r : records) {
-        for (const std::string* value : {&r.permanentId, &r.provisionalId, &r.station, &r.time, &r.rightAscension,
-                                         &r.declination, &r.missing})
-            table += CsvValue(*value) + ",";
-        table += CsvValue(r.doubled) + "\n";
+        std::string row;
+        for (const ObservationTableColumn& column : kObservationTableColumns)
+            row += (&column == kObservationTableColumns ? "" : ",") + ScriptValue(r.*column.member);
+        table += row + "\n";
     }
     return table;
 }
@@ -183,12 +199,15 @@ TEST(ObservationRows, TheScriptsTableIsReadByItsColumnsNames)
                   .refused,
               "the observations script's table has no column \"dec\"");
 
-    const ObservationRows uneven = ReadObservationRows(
-        TableOf({Record("2015-03-07T21:04:00Z", "1", "1")}) + "433,,G96,2015-03-08T21:04:00Z,1,1,,,extra\n", 10);
+    // A row of a value more than the table names columns.
+    std::string extra = TableOf({Record("2015-03-08T21:04:00Z", "1", "1")});
+    extra = extra.substr(extra.find('\n') + 1);
+    extra.insert(extra.size() - 1, ",extra");
+    const ObservationRows uneven = ReadObservationRows(TableOf({Record("2015-03-07T21:04:00Z", "1", "1")}) + extra, 10);
     EXPECT_EQ(uneven.rows.size(), 1u);
     EXPECT_EQ(uneven.leftOut, 1u);
-    EXPECT_EQ(uneven.firstProblem, "the row \"433,,G96,2015-03-08T21:04:00Z,1,1,,,extra\" of the observations script's "
-                                   "table has not one value for each of its columns");
+    EXPECT_EQ(uneven.firstProblem, "the row \"" + extra.substr(0, extra.size() - 1) +
+                                       "\" of the observations script's table has not one value for each of its columns");
 }
 
 TEST(ObservationRows, PlacesOffTheSkyAreSkippedAndCounted)
@@ -482,7 +501,8 @@ TEST(ObservationRows, ATableTooLargeIsNamedAsTheScriptsTable)
               "The observations script's table of the answer (MPC_obs_data.txt) is larger than 64 MB, more than the "
               "table of any answer within its 16 MB limit; it was not read.\r\n\r\nNothing was listed or saved.");
     // The densest answer: empty records of 10 bytes, each a row of 40.
-    const std::string row = ",,,,,,permID provID stn obsTime ra dec,\n";
-    EXPECT_EQ(row.size(), 4 * std::string("<optical/>").size());
+    EXPECT_EQ(std::string("<optical/>").size(), kSmallestRecordBytes);
+    EXPECT_EQ(EmptyRecordRowBytes(), std::string(",,,,,,permID provID stn obsTime ra dec,\n").size());
+    EXPECT_EQ(kObservationTableGrowth, 4u);
     EXPECT_GE(kLargestObservationTableBytes, kObservationTableGrowth * kLargestAnswerBytes);
 }
