@@ -213,6 +213,17 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
             : " gives its time " + given + " with a zone Quarnis does not read (Z for UT, or an offset such as "
               "+05:00)"));
     }
+    // The time in UT: a record of 1999 in UT is before the list, whatever else it holds.
+    ObservationRow read;
+    const int fields[] = {0, 5, 8, 11, 14, 17};
+    int* values[] = {&read.year, &read.month, &read.day, &read.hour, &read.minute, &read.second};
+    for (int k = 0; k < 6; ++k)
+        *values[k] = std::atoi(stamp.substr(static_cast<std::size_t>(fields[k]), k == 0 ? 4 : 2).c_str());
+    ToUniversalTime(read, minutesEast);
+    if (read.year < yearObs)
+        return RecordRead::Old;
+    if (read.year > kLastAnswerYear)
+        return refuse("the observation of " + time + calendar);
     if (Lacks(record, &ObservationRecord::rightAscension) || Lacks(record, &ObservationRecord::declination))
         return refuse("the observation of " + time + " has no right ascension or no declination");
     for (std::string ObservationRecord::*member : {&ObservationRecord::rightAscension, &ObservationRecord::declination,
@@ -234,16 +245,6 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
     if (!ObservationPlaceInRange(ra, dec))
         return refuse("the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
                       ", declination " + VisibleText(decText, 40) + "; 0 to below 360 and -90 to 90 degrees)");
-    ObservationRow read;
-    const int fields[] = {0, 5, 8, 11, 14, 17};
-    int* values[] = {&read.year, &read.month, &read.day, &read.hour, &read.minute, &read.second};
-    for (int k = 0; k < 6; ++k)
-        *values[k] = std::atoi(stamp.substr(static_cast<std::size_t>(fields[k]), k == 0 ? 4 : 2).c_str());
-    ToUniversalTime(read, minutesEast);
-    if (read.year < yearObs)
-        return RecordRead::Old;
-    if (read.year > kLastAnswerYear)
-        return refuse("the observation of " + time + calendar);
     read.rightAscension = ra;
     read.declination = dec;
     read.station = record.station;

@@ -456,6 +456,13 @@ TEST(ObservationRows, ATimeIsReadWithItsZone)
                                              : " with a zone Quarnis does not read (Z for UT, or an offset such as "
                                                "+05:00)"));
     }
+    // A record of 1999 in UT is before the list, whatever else it lacks; one of 2000 in UT is not.
+    ObservationRecord placeless = Record("1999-12-31T10:00:00-05:00", "", "");
+    placeless.missing = "ra dec";
+    ObservationRow row;
+    EXPECT_EQ(ReadObservationRecord(placeless, row, nullptr), RecordRead::Old);
+    placeless.time = "1999-12-31T20:00:00-05:00";
+    EXPECT_EQ(ReadObservationRecord(placeless, row, nullptr), RecordRead::LeftOut);
     // Counted and said under the list.
     const ObservationRows read = ReadObservationRows(
         TableOf({Record("2016-01-03T03:00:00", "10", "10"), Record("2016-01-04T03:00:00Z", "10", "10")}), 10);

@@ -385,7 +385,7 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text.rfind(c.query, 0), 0u) << boxes[0].text;
         // The message words the deadline the runner had, not the default minute.
-    EXPECT_NE(boxes[0].text.find("the service did not answer within 3 seconds."), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("the service did not answer within 8 seconds."), std::string::npos) << boxes[0].text;
         // The request did reach the service, which was still sending when the query ended.
         const std::vector<std::string> log = TakeStandInLog();
         ASSERT_FALSE(log.empty());
