@@ -252,7 +252,12 @@ fuzz: fuzz-deps
 		$$h -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_INPUT_TIMEOUT) -rss_limit_mb=2048 -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ)/findings/$$n- $(FUZZ)/corpus/$$n 2>$(FUZZ)/$$n.log || status=1; \
 		grep -E '^stat::number_of_executed_units|ERROR|check failed' $(FUZZ)/$$n.log; \
-	done; exit $$status
+	done; \
+	echo "== fuzz_observation_script ($(FUZZ_SECONDS) s)"; \
+	python3 tests/fuzz/fuzz_observation_script.py --script-program $(FUZZ)/tests/fuzz/observation_script_text \
+		--work $(FUZZ)/observation_script --seconds $(FUZZ_SECONDS) --findings $(FUZZ)/findings \
+		tests/fuzz/corpus/fuzz_observation_script 2>$(FUZZ)/fuzz_observation_script.log || status=1; \
+	grep -E '^finding' $(FUZZ)/fuzz_observation_script.log; exit $$status
 
 # The soak test (tools/soak.py): the program under test and the watchdog's soak_ping.exe, then the run
 # on a virtual screen of its own. Not part of `make test`.

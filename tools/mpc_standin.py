@@ -62,6 +62,15 @@ request:
                as HTML-safe encoders do), comment (a commented-out right ascension before the record's
                own, CDATA and entities), doubled (a record with two right ascensions), doctype (a
                document type declaration with an entity)
+  cr-obs ELEMENT FORM  the object's 5 observations, the second one's ELEMENT (stn, obsTime or the
+               element naming the object) holding after its first character a carriage return as
+               FORM says (CR_FORMS): cr, crlf (CR LF), crcr (two CRs), crcomma (a CR and a comma)
+  zone-obs     the object's 5 observations, the second one's time with an offset (+05:00, so 5 h
+               later than UT), the third one's without its zone (no Z)
+  hostile-obs KIND  an observation answer the script cannot read (HOSTILE_OBS): surrogate (a station
+               given by the JSON escape of half a surrogate pair, \ud800), deep (arrays nested
+               100,000 deep), not-json (an answer cut inside its JSON)
+  empty-obs N  an observation answer of N empty records (<optical/>), the densest answer there is
   odd-eph KIND a 20-day page with one odd row, the 8th: month13, year-4000, hex-ra, shifted,
                ra-min60 (08 60 00.0), dec-min60 (+05 60 00), ra-sec60, day-feb30, wide-mag (a
                magnitude one character wider than its column), cut-after-dec (the row ends after its
@@ -358,6 +367,47 @@ def odd_xml_answer(designation, kind):
 
 
 ODD_XML = ("unclosed", "attributes", "escaped", "comment", "doubled", "doctype")
+
+# The carriage returns of cr-obs, as the XML writes them (character references: a CR written as
+# itself is read as a line end by any XML parser).
+CR_FORMS = {"cr": "&#13;", "crlf": "&#13;&#10;", "crcr": "&#13;&#13;", "crcomma": "&#13;,"}
+
+
+def cr_observation_answer(designation, element, form):
+    """The object's 5 observations, the second one's `element` holding CR_FORMS[form] after its first
+    character."""
+    records = observation_records(designation, 5)
+    if element == "designation":
+        element = record_element(designation)
+    start = records[1].index("<%s>" % element) + len(element) + 2
+    records[1] = records[1][:start + 1] + CR_FORMS[form] + records[1][start + 1:]
+    xml = ('<?xml version="1.0" encoding="UTF-8"?>\n<ades version="2022">\n  <obsBlock>\n    <obsData>\n    '
+           + "\n    ".join(records) + "\n    </obsData>\n  </obsBlock>\n</ades>\n")
+    return json.dumps([{"designation": designation, "XML": xml}])
+
+
+def zone_observation_answer(designation):
+    """The object's 5 observations, the second one's time 5 h ahead of UT with its offset, the third
+    one's without its zone."""
+    text = observation_answer(designation, 5)
+    return text.replace("2015-03-08T21:04:01.12Z", "2015-03-09T02:04:01.12+05:00").replace(
+        "2015-03-09T21:04:02.12Z", "2015-03-09T21:04:02.12")
+
+
+HOSTILE_OBS = ("surrogate", "deep", "not-json")
+
+
+def hostile_observation_answer(designation, kind):
+    if kind == "deep":
+        return "[" * 100000 + "]" * 100000
+    text = observation_answer(designation, 5)
+    if kind == "surrogate":
+        return text.replace("<stn>G96</stn>", "<stn>\\ud800</stn>", 2).replace("<stn>\\ud800</stn>", "<stn>G96</stn>", 1)
+    return text[:len(text) // 2]
+
+
+def empty_observation_answer(count):
+    return json.dumps([{"designation": "", "XML": "<ades>" + "<optical/>" * count + "</ades>"}])
 
 
 ODD_ROWS = {
@@ -704,6 +754,14 @@ class StandIn(BaseHTTPRequestHandler):
                 return self.answer(200, sized_observation_answer(designation, int(mode[1])), "application/json")
             if mode[0] == "odd-xml":
                 return self.answer(200, odd_xml_answer(designation, mode[1]), "application/json")
+            if mode[0] == "cr-obs":
+                return self.answer(200, cr_observation_answer(designation, mode[1], mode[2]), "application/json")
+            if mode[0] == "zone-obs":
+                return self.answer(200, zone_observation_answer(designation), "application/json")
+            if mode[0] == "hostile-obs":
+                return self.answer(200, hostile_observation_answer(designation, mode[1]), "application/json")
+            if mode[0] == "empty-obs":
+                return self.answer(200, empty_observation_answer(int(mode[1])), "application/json")
             count = int(mode[1]) if mode[0] == "many-obs" and len(mode) > 1 else 5
             others = int(mode[1]) // count if mode[0] == "mixed-obs" and len(mode) > 1 else 0
             return self.answer(200, observation_answer(designation, count, mode[0] == "malformed",

@@ -101,17 +101,73 @@ bool Named(const std::string& names, const std::string& name)
     return false;
 }
 
-// What each element a record's values come from is, for a message.
-const char* ElementMeaning(const std::string& element)
+// True when the record lacks, or has more than once, the element whose text fills `member`.
+bool Lacks(const ObservationRecord& record, std::string ObservationRecord::*member)
 {
-    static const char* const meanings[][2] = {{"obsTime", "date and time"}, {"ra", "right ascension"},
-                                              {"dec", "declination"},      {"stn", "station"},
-                                              {"permID", "permanent designation"},
-                                              {"provID", "provisional designation"}};
-    for (const auto& meaning : meanings)
-        if (element == meaning[0])
-            return meaning[1];
-    return "value";
+    return Named(record.missing, ObservationTableColumnOf(member).name);
+}
+bool HasTwice(const ObservationRecord& record, std::string ObservationRecord::*member)
+{
+    return Named(record.doubled, ObservationTableColumnOf(member).name);
+}
+
+// Moves the date one day on (+1) or back (-1), carrying into the month and the year.
+void ShiftDay(ObservationRow& row, int by)
+{
+    row.day += by;
+    if (row.day < 1) {
+        if (--row.month < 1) {
+            row.month = 12;
+            --row.year;
+        }
+        row.day = 31;
+        while (!IsDateOfCalendar(row.year, row.month, row.day))
+            --row.day;
+    } else if (!IsDateOfCalendar(row.year, row.month, row.day)) {
+        row.day = 1;
+        if (++row.month > 12) {
+            row.month = 1;
+            ++row.year;
+        }
+    }
+}
+
+// The zone after the time's seconds (after its fraction, when it has one) as minutes east of UT:
+// "Z" is 0, "+hh:mm" and "-hh:mm" (00-23 h, 00-59 min) their minutes. False for anything else.
+bool ReadTimeZone(const std::string& stamp, int& minutesEast)
+{
+    std::size_t at = 19;
+    if (at < stamp.size() && stamp[at] == '.') {
+        const std::size_t digits = stamp.find_first_not_of("0123456789", at + 1);
+        at = digits == std::string::npos ? stamp.size() : digits;
+        if (at == 20)
+            return false;
+    }
+    const std::string zone = stamp.substr(at);
+    if (zone == "Z") {
+        minutesEast = 0;
+        return true;
+    }
+    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':' ||
+        !AllDecimalDigits(zone.substr(1, 2)) || !AllDecimalDigits(zone.substr(4, 2)))
+        return false;
+    const int hours = std::atoi(zone.substr(1, 2).c_str()), minutes = std::atoi(zone.substr(4, 2).c_str());
+    if (hours > 23 || minutes > 59)
+        return false;
+    minutesEast = (zone[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
+    return true;
+}
+
+// The row's time moved from a zone `minutesEast` of UT to UT.
+void ToUniversalTime(ObservationRow& row, int minutesEast)
+{
+    int minutes = row.hour * 60 + row.minute - minutesEast;
+    const int dayShift = minutes < 0 ? -1 : minutes >= 24 * 60 ? 1 : 0;
+    minutes -= dayShift * 24 * 60;
+    row.hour = minutes / 60;
+    row.minute = minutes % 60;
+    if (dayShift != 0)
+        ShiftDay(row, dayShift);
 }
 
 } // namespace
@@ -123,28 +179,58 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
             *problem = why;
         return RecordRead::LeftOut;
     };
-    const auto twice = [&](const std::string& of, const char* element) {
-        return refuse(of + " gives its " + ElementMeaning(element) + " (<" + element + ">) twice");
+    const auto twice = [&](const std::string& of, std::string ObservationRecord::*member) {
+        const ObservationTableColumn& column = ObservationTableColumnOf(member);
+        return refuse(of + " gives its " + column.meaning + " (<" + column.name + ">) twice");
     };
     const std::string& stamp = record.time;
-    if (Named(record.missing, "obsTime"))
+    if (Lacks(record, &ObservationRecord::time))
         return refuse("a record has no date and time");
-    if (Named(record.doubled, "obsTime"))
-        return twice("a record", "obsTime");
+    if (HasTwice(record, &ObservationRecord::time))
+        return twice("a record", &ObservationRecord::time);
     if (stamp.size() < 19 || !AllDecimalDigits(stamp.substr(0, 4)))
         return refuse("the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
-    if (std::atoi(stamp.substr(0, 4).c_str()) < yearObs)
+    // An offset moves a time by less than a day: only the last day of 1999 may be a day of the list.
+    const bool beforeList = std::atoi(stamp.substr(0, 4).c_str()) < yearObs;
+    if (beforeList && stamp.compare(4, 6, "-12-31") != 0)
         return RecordRead::Old;
     const std::string time = VisibleText(stamp.substr(0, 19), 19);
+    const std::string calendar = " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years " +
+        std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
+        ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)";
     if (!ObservationTimeReads(stamp.substr(0, 19)))
-        return refuse("the observation of " + time + " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
-                      "the years " + std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
-                      ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
-    if (Named(record.missing, "ra") || Named(record.missing, "dec"))
+        return beforeList ? RecordRead::Old : refuse("the observation of " + time + calendar);
+    int minutesEast = 0;
+    if (!ReadTimeZone(stamp, minutesEast)) {
+        if (beforeList)
+            return RecordRead::Old;
+        const bool zoneless = stamp.find_first_not_of("0123456789", 19) == std::string::npos ||
+            (stamp[19] == '.' && stamp.find_first_not_of("0123456789", 20) == std::string::npos);
+        const std::string given = "\"" + VisibleText(stamp, 40) + "\"";
+        return refuse("the observation of " + time + (zoneless
+            ? " gives its time " + given + " without its zone (Z for UT, or an offset such as +05:00); Quarnis does "
+              "not guess it"
+            : " gives its time " + given + " with a zone Quarnis does not read (Z for UT, or an offset such as "
+              "+05:00)"));
+    }
+    // The time in UT: a record of 1999 in UT is before the list, whatever else it holds.
+    ObservationRow read;
+    const int fields[] = {0, 5, 8, 11, 14, 17};
+    int* values[] = {&read.year, &read.month, &read.day, &read.hour, &read.minute, &read.second};
+    for (int k = 0; k < 6; ++k)
+        *values[k] = std::atoi(stamp.substr(static_cast<std::size_t>(fields[k]), k == 0 ? 4 : 2).c_str());
+    ToUniversalTime(read, minutesEast);
+    if (read.year < yearObs)
+        return RecordRead::Old;
+    if (read.year > kLastAnswerYear)
+        return refuse("the observation of " + time + calendar);
+    if (Lacks(record, &ObservationRecord::rightAscension) || Lacks(record, &ObservationRecord::declination))
         return refuse("the observation of " + time + " has no right ascension or no declination");
-    for (const char* element : {"ra", "dec", "stn", "permID", "provID"})
-        if (Named(record.doubled, element))
-            return twice("the observation of " + time, element);
+    for (std::string ObservationRecord::*member : {&ObservationRecord::rightAscension, &ObservationRecord::declination,
+                                                   &ObservationRecord::station, &ObservationRecord::permanentId,
+                                                   &ObservationRecord::provisionalId})
+        if (HasTwice(record, member))
+            return twice("the observation of " + time, member);
     const std::string& raText = record.rightAscension;
     const std::string& decText = record.declination;
     // Each value is its whole field, read by the one number reader: a decimal, nothing else.
@@ -159,11 +245,6 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
     if (!ObservationPlaceInRange(ra, dec))
         return refuse("the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
                       ", declination " + VisibleText(decText, 40) + "; 0 to below 360 and -90 to 90 degrees)");
-    ObservationRow read;
-    const int fields[] = {0, 5, 8, 11, 14, 17};
-    int* values[] = {&read.year, &read.month, &read.day, &read.hour, &read.minute, &read.second};
-    for (int k = 0; k < 6; ++k)
-        *values[k] = std::atoi(stamp.substr(static_cast<std::size_t>(fields[k]), k == 0 ? 4 : 2).c_str());
     read.rightAscension = ra;
     read.declination = dec;
     read.station = record.station;
@@ -171,18 +252,17 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
     return RecordRead::Listed;
 }
 
-const char* const kObservationTableColumns[8] = {"permID", "provID", "stn",     "obsTime",
-                                                 "ra",     "dec",    "missing", "doubled"};
-const char* const kObservationRefusedColumn = "refused";
-
 namespace {
 
-// The fields of ObservationRecord in the order of kObservationTableColumns.
-std::string* RecordFields(ObservationRecord& record, std::size_t column)
+// The record of a row of the script's table whose columns stand at `places` (in the order of
+// kObservationTableColumns); false when a value does not read back from its escapes.
+bool RecordOfRow(const std::vector<std::string>& values, const std::size_t* places, ObservationRecord& record)
 {
-    std::string* fields[] = {&record.permanentId,    &record.provisionalId, &record.station, &record.time,
-                             &record.rightAscension, &record.declination,   &record.missing, &record.doubled};
-    return fields[column];
+    std::size_t column = 0;
+    for (const ObservationTableColumn& named : kObservationTableColumns)
+        if (!ReadObservationTableValue(values[places[column++]], record.*named.member))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -201,30 +281,31 @@ ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRo
         return read;
     names = values.size();
     if (NamedColumn(values, kObservationRefusedColumn) < names) {
-        read.refused = NextTableRecord(table, next, values, begin, end) && !values.empty()
-            ? values.front() : std::string("its observations do not read");
+        std::string why;
+        read.refused = NextTableRecord(table, next, values, begin, end) && !values.empty() &&
+                ReadObservationTableValue(values.front(), why)
+            ? why : std::string("its observations do not read");
         return read;
     }
     for (std::size_t column = 0; column < kColumns; ++column) {
-        places[column] = NamedColumn(values, kObservationTableColumns[column]);
+        places[column] = NamedColumn(values, kObservationTableColumns[column].name);
         if (places[column] >= names) {
             read.refused = std::string("the observations script's table has no column \"") +
-                kObservationTableColumns[column] + "\"";
+                kObservationTableColumns[column].name + "\"";
             return read;
         }
     }
     while (NextTableRecord(table, next, values, begin, end)) {
         if (stop && *stop)
             break;
-        if (values.size() != names) {
+        ObservationRecord record;
+        if (values.size() != names || !RecordOfRow(values, places, record)) {
             if (read.leftOut++ == 0)
                 read.firstProblem = "the row \"" + VisibleText(table.substr(begin, end - begin), 100) +
-                    "\" of the observations script's table has not one value for each of its columns";
+                    "\" of the observations script's table has " +
+                    (values.size() != names ? "not one value for each of its columns" : "a value that does not read");
             continue;
         }
-        ObservationRecord record;
-        for (std::size_t column = 0; column < kColumns; ++column)
-            *RecordFields(record, column) = values[places[column]];
         if (!asked.empty()) {
             std::string problem;
             if (!RecordOfObject(record, askedObject, read.otherObjects == 0 ? &problem : nullptr)) {
@@ -262,6 +343,13 @@ std::string ObservationRefusedMessage(const std::string& object, const std::stri
 {
     return "The answer of the Minor Planet Center" + (object.empty() ? std::string() : " for " + VisibleText(object)) +
         " cannot be read: " + VisibleText(refused, 300) + ".\r\n\r\nNothing was listed or saved.";
+}
+
+std::string OversizedObservationTableMessage()
+{
+    return "The observations script's table of the answer (MPC_obs_data.txt) is larger than " +
+        std::to_string(kLargestObservationTableBytes >> 20) + " MB, more than the table of any answer within its " +
+        std::to_string(kLargestAnswerBytes >> 20) + " MB limit; it was not read.\r\n\r\nNothing was listed or saved.";
 }
 
 std::string ObservationNotesText(const ObservationRows& read)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ListColumns.h"
+#include "ObservationTable.h"
 
 // First year listed.
 constexpr int yearObs = 2000;
@@ -44,28 +45,20 @@ struct ObservationRow {
 // What became of one record.
 enum class RecordRead { Listed, Old, LeftOut };
 
-// One record of the answer as the observations script read it from its <optical> element (the
-// text of each of its child elements <permID>, <provID>, <stn>, <obsTime>, <ra> and <dec>, comments
-// left out, CDATA and XML's entities read; "" for one it lacks) and the names of those elements it
-// lacks and of those it has more than once, separated by blanks.
-struct ObservationRecord {
-    std::string permanentId;
-    std::string provisionalId;
-    std::string station;
-    std::string time;
-    std::string rightAscension;
-    std::string declination;
-    std::string missing;
-    std::string doubled;
-};
-
-// One record as a row. Listed with `row` set; Old for a record older than yearObs; LeftOut when it
-// is malformed (no time or one given twice, a time shorter than 19 characters or whose year is not
-// a number; no right ascension or declination, or one given twice, or a station given twice; a
-// value that is not a plain decimal number as a whole field: ReadDecimalNumber) or out of range (a
-// time that ObservationTimeReads refuses, a place ObservationPlaceInRange refuses), with `problem`
-// (when given) saying which observation and what is wrong, its values shown with their control
-// characters marked. A record without a station is listed with none.
+// One record as a row. Listed with `row` set; Old for a record older than yearObs (in UT); LeftOut
+// when it is malformed (no time or one given twice, a time shorter than 19 characters or whose year
+// is not a number, a time without its zone; no right ascension or declination, or one given twice,
+// or a station given twice; a value that is not a plain decimal number as a whole field:
+// ReadDecimalNumber) or out of range (a time that ObservationTimeReads refuses, a place
+// ObservationPlaceInRange refuses), with `problem` (when given) saying which observation and what
+// is wrong, its values shown with their control characters marked. A record without a station is
+// listed with none.
+//
+// The time is read as the record states it: YYYY-MM-DDThh:mm:ss, a fraction of the second
+// (".ddd", any digits) or none, then its zone: "Z" (UT, as the service writes every time) or an
+// offset from UT, +hh:mm or -hh:mm (00-23 h, 00-59 min), which is taken off to give UT (the day,
+// month and year carried). A time without its zone, or with anything else after it, is no time
+// Quarnis guesses the zone of: the record is left out and counted, with why.
 RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem);
 
 // The observation rows of an answer: at most `mostRows` kept in the answer's order; the readable
@@ -82,19 +75,19 @@ struct ObservationRows {
     std::string firstOtherObject;
     std::string refused;
 };
-// The table the observations script writes (MPC_obs_data.txt, NamedColumns.h): its first line names
-// the columns of kObservationTableColumns, then one row for each <optical> element of the answer's
-// XML in the document's order (ObservationRecord, in those columns). A document the script could
-// not read is a table of the one column kObservationRefusedColumn whose row says why and where it
-// stops (refused); so is, for Quarnis, a table that lacks a column of kObservationTableColumns. A
-// row without a value for each column is left out and counted. When `asked` (the designation the
+// The table the observations script writes (MPC_obs_data.txt, NamedColumns.h, ObservationTable.h):
+// its first line names the columns of kObservationTableColumns, then one row for each <optical>
+// element of the answer's XML in the document's order (ObservationRecord, each column filling its
+// member, each value read back from its escapes: ReadObservationTableValue). An answer the script
+// could not read is a table of the one column kObservationRefusedColumn whose row says why and
+// where it stops (refused); so is, for Quarnis, a table that lacks a column of
+// kObservationTableColumns. A row without a value for each column, or with a value that does not
+// read back, is left out and counted. When `asked` (the designation the
 // query sent, or a name of the lists) is given, a record is read only when its designations
 // (<permID>, <provID>: packed or unpacked, blanks and the case of unpacked letters aside) name that
 // object (RecordNamesObject: by the permanent designation when one is asked, by the provisional
 // one otherwise); the others, and records that name no object, are counted in otherObjects. Stops
 // early, with what it has, once *stop (when given) is not 0: another thread asks it to.
-extern const char* const kObservationTableColumns[8];
-extern const char* const kObservationRefusedColumn;
 ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRows, const volatile long* stop = nullptr,
                                    const std::string& asked = std::string());
 // The lines of the list that tell what it does not show: the records beyond the list's end, those
@@ -106,6 +99,10 @@ std::string ObservationNotesText(const ObservationRows& read);
 // on standard error.
 ObservationRows ObservationRowsOfAnswer(const std::string& table, std::size_t mostRows, const std::string& asked,
                                         const volatile long* stop = nullptr);
+// The message given instead of a list when the script's table of the answer is larger than
+// kLargestObservationTableBytes: it names the table, not the answer (whose limit the script keeps,
+// and under which no table passes its own).
+std::string OversizedObservationTableMessage();
 // The message given instead of a list when the answer cannot be read (`refused`) for `object`
 // (the object text; "" when not known).
 std::string ObservationRefusedMessage(const std::string& object, const std::string& refused);

@@ -2,6 +2,7 @@
 #include "QueryScripts.h"
 
 #include "AnswerFile.h"
+#include "ObservationTable.h"
 #include "ScriptTexts.h"
 #include "TextLines.h"
 
@@ -133,7 +134,14 @@ std::string CometOrbitScript()
 
 std::string ObservationScript()
 {
-    return WithCrLf(FilledScript(kScriptText_observations, {{"IMPORTS", Imports(false)}, {"FETCH", FetchFunctions()}}));
+    // The names of the table it writes are those of Quarnis's table of the record's columns.
+    return WithCrLf(FilledScript(kScriptText_observations,
+                                 {{"IMPORTS", Imports(false)},
+                                  {"FETCH", FetchFunctions()},
+                                  {"ELEMENT_COLUMNS", ObservationElementNamesLiteral()},
+                                  {"MISSING_COLUMN", ObservationColumnNameLiteral(RecordColumnHolds::ElementsMissing)},
+                                  {"DOUBLED_COLUMN", ObservationColumnNameLiteral(RecordColumnHolds::ElementsDoubled)},
+                                  {"REFUSED_COLUMN", ObservationRefusedColumnLiteral()}}));
 }
 
 namespace {
@@ -161,7 +169,8 @@ std::string CometEphemerisScript()
     return EphemerisScript("Fetches a 20-day ephemeris of a periodic comet from the Minor Planet Center.");
 }
 
-std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptService service, const std::string& object)
+std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptService service, const std::string& object,
+                                 unsigned deadlineMilliseconds)
 {
     const bool sendsCredential = ServiceSendsCredential(service);
     const std::string subject = std::string("the ") + query.asked + (object.empty() ? std::string() : " of " + object);
@@ -199,7 +208,7 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptServ
     case kScriptNoData:
         return failed + "the answer of " + center + " holds no data for this object." + "\r\n\r\n" + nothing.substr(1);
     case kScriptTimedOut:
-        return failed + "the service did not answer within " + DurationWords(kQueryDeadlineMilliseconds) +
+        return failed + "the service did not answer within " + DurationWords(deadlineMilliseconds) +
             ".\r\n\r\nQuarnis ended the query. The service "
                         "or the network may be slow; try again later." + nothing;
     case kScriptAnnouncedTooLarge:
@@ -245,10 +254,11 @@ std::string ScriptFailureMessage(int status, const QueryWords& query, ScriptServ
     }
 }
 
-std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds)
+std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds,
+                             unsigned deadlineMilliseconds)
 {
     const std::string elapsed = "Running for " + std::to_string(seconds) + " s; Quarnis ends it after " +
-        DurationWords(kQueryDeadlineMilliseconds) + ".";
+        DurationWords(deadlineMilliseconds) + ".";
     if (!words)
         return "Your Python script is running.\r\n" + elapsed + "\r\nCancel ends it now.";
     const QueryWords& query = *words;
@@ -268,9 +278,9 @@ std::string QueryAlreadyRunningMessage(const std::string& running)
            "another one.";
 }
 
-std::string UserScriptTimedOutMessage()
+std::string UserScriptTimedOutMessage(unsigned deadlineMilliseconds)
 {
-    return "The script did not end within " + DurationWords(kQueryDeadlineMilliseconds) +
+    return "The script did not end within " + DurationWords(deadlineMilliseconds) +
         ".\r\n\r\nQuarnis ended it.";
 }
 

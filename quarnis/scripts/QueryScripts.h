@@ -88,14 +88,17 @@ struct QueryWords {
 // when one is given: as typed, or as the answer named it), the service, which limit an answer
 // passed, and advice that fits that query: the setting of the service's address, and the
 // credential's settings only when the query sent them (ServiceSendsCredential), each named from
-// its row of kSettingRows; how long a query may run, from kQueryDeadlineMilliseconds.
-std::string ScriptFailureMessage(int status, const QueryWords& words, ScriptService service, const std::string& object);
+// its row of kSettingRows; how long a query may run, the deadline its script ran under
+// (`deadlineMilliseconds`, the runner's: QueryDeadline).
+std::string ScriptFailureMessage(int status, const QueryWords& words, ScriptService service, const std::string& object,
+                                 unsigned deadlineMilliseconds);
 
 // The text of the window shown while a query runs: what it asks for (of `object` when given) and
-// of which service, for how many seconds it has run, when Quarnis ends it
-// (kQueryDeadlineMilliseconds), and that Cancel ends it. A script of the
-// user's own (no words) is named as such.
-std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds);
+// of which service, for how many seconds it has run, when Quarnis ends it (the deadline it runs
+// under, `deadlineMilliseconds`), and that Cancel ends it. A script of the user's own (no words)
+// is named as such.
+std::string QueryRunningText(const QueryWords* words, const std::string& object, unsigned seconds,
+                             unsigned deadlineMilliseconds);
 // The text of that window once the script has ended well and its answer is being shown: which
 // service answered, and what is shown (of `object` when given).
 std::string QueryShowingText(const QueryWords& words, const std::string& object);
@@ -104,9 +107,9 @@ std::string QueryShowingText(const QueryWords& words, const std::string& object)
 // first line).
 std::string QueryAlreadyRunningMessage(const std::string& running);
 
-// The message box text when a script of the user's own passed the deadline
-// (kQueryDeadlineMilliseconds) and was ended.
-std::string UserScriptTimedOutMessage();
+// The message box text when a script of the user's own passed the deadline it ran under
+// (`deadlineMilliseconds`) and was ended.
+std::string UserScriptTimedOutMessage(unsigned deadlineMilliseconds);
 // The message box text when the user cancelled a script of the user's own.
 std::string UserScriptCancelledMessage();
 // The message box text when a script of the user's own ended by itself with exit status `status`

@@ -82,7 +82,7 @@ extern const char kDeadlineVariable[];
 // A query may take one minute in all: Quarnis ends a script still running after that. The one
 // value of the query's deadline: the scripts' own comes from it (ScriptDeadlineText, handed to
 // them as QUARNIS_DEADLINE) and every message that says how long a query may run words it
-// (DurationWords).
+// (DurationWords), through the runner's deadline (QueryDeadline, which tests shorten).
 constexpr unsigned kQueryDeadlineMilliseconds = 60000;
 
 // The script's own deadline, in seconds as its environment receives it: a little before

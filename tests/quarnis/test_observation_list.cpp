@@ -28,26 +28,42 @@ ObservationRecord Record(const std::string& time, const std::string& ra, const s
     return Optical("433", "", time, ra, dec);
 }
 
-// A value as Python's csv module writes it: quoted when it holds a comma, a quote or a line end.
-std::string CsvValue(const std::string& value)
+// A value as the observations script writes it: each control character and backslash as \xHH,
+// then quoted as Python's csv module quotes a value holding a comma or a quote.
+std::string ScriptValue(const std::string& value)
 {
-    if (value.find_first_of(",\"\r\n") == std::string::npos)
-        return value;
+    std::string escaped;
+    for (char c : value) {
+        const unsigned char code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127 || c == '\\') {
+            char text[8];
+            std::snprintf(text, sizeof text, "\\x%02x", code);
+            escaped += text;
+        } else {
+            escaped += c;
+        }
+    }
+    if (escaped.find_first_of(",\"") == std::string::npos)
+        return escaped;
     std::string quoted = "\"";
-    for (char c : value)
+    for (char c : escaped)
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
 
-// The observations script's table of these records (ObservationList.h).
+// The observations script's table of these records (ObservationTable.h): its columns named and
+// filled from Quarnis's table of them, as the script's are.
 std::string TableOf(const std::vector<ObservationRecord>& records)
 {
-    std::string table = "permID,provID,stn,obsTime,ra,dec,missing,doubled\n";
+    std::string table;
+    for (const ObservationTableColumn& column : kObservationTableColumns)
+        table += (table.empty() ? "" : ",") + std::string(column.name);
+    table += "\n";
     for (const ObservationRecord& r : records) {
-        for (const std::string* value : {&r.permanentId, &r.provisionalId, &r.station, &r.time, &r.rightAscension,
-                                         &r.declination, &r.missing})
-            table += CsvValue(*value) + ",";
-        table += CsvValue(r.doubled) + "\n";
+        std::string row;
+        for (const ObservationTableColumn& column : kObservationTableColumns)
+            row += (&column == kObservationTableColumns ? "" : ",") + ScriptValue(r.*column.member);
+        table += row + "\n";
     }
     return table;
 }
@@ -183,12 +199,15 @@ TEST(ObservationRows, TheScriptsTableIsReadByItsColumnsNames)
                   .refused,
               "the observations script's table has no column \"dec\"");
 
-    const ObservationRows uneven = ReadObservationRows(
-        TableOf({Record("2015-03-07T21:04:00Z", "1", "1")}) + "433,,G96,2015-03-08T21:04:00Z,1,1,,,extra\n", 10);
+    // A row of a value more than the table names columns.
+    std::string extra = TableOf({Record("2015-03-08T21:04:00Z", "1", "1")});
+    extra = extra.substr(extra.find('\n') + 1);
+    extra.insert(extra.size() - 1, ",extra");
+    const ObservationRows uneven = ReadObservationRows(TableOf({Record("2015-03-07T21:04:00Z", "1", "1")}) + extra, 10);
     EXPECT_EQ(uneven.rows.size(), 1u);
     EXPECT_EQ(uneven.leftOut, 1u);
-    EXPECT_EQ(uneven.firstProblem, "the row \"433,,G96,2015-03-08T21:04:00Z,1,1,,,extra\" of the observations script's "
-                                   "table has not one value for each of its columns");
+    EXPECT_EQ(uneven.firstProblem, "the row \"" + extra.substr(0, extra.size() - 1) +
+                                       "\" of the observations script's table has not one value for each of its columns");
 }
 
 TEST(ObservationRows, PlacesOffTheSkyAreSkippedAndCounted)
@@ -381,4 +400,116 @@ TEST(ObservationRows, TimesOutsideTheCalendarAreLeftOutAndNamed)
                                    "month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
         }
     }
+}
+
+// A time is read with its zone: an offset from UT is taken off (UT = the local time minus the
+// offset, RFC 3339's definition), carrying into the day, the month and the year; a time without
+// its zone, or with one that is none, is left out and counted with why, never taken for UT. Before,
+// "2016-01-03T03:00:00+05:00" was listed as 03:00:00, five hours off, and a time without its Z
+// was taken as UT without a word.
+TEST(ObservationRows, ATimeIsReadWithItsZone)
+{
+    struct Case {
+        const char* time;
+        const char* listed; // the row's date and time as the list shows it; "" when left out, null when too old
+    } cases[] = {
+        {"2016-01-03T03:00:00Z", "2016-01-03 T 03:00:00"},
+        {"2016-01-03T03:00:00+05:00", "2016-01-02 T 22:00:00"},
+        {"2016-01-03T03:00:00.5-05:30", "2016-01-03 T 08:30:00"},
+        {"2016-01-03T03:00:00+00:00", "2016-01-03 T 03:00:00"},
+        {"2016-12-31T23:30:00-01:00", "2017-01-01 T 00:30:00"},
+        {"2016-03-01T00:30:00+01:00", "2016-02-29 T 23:30:00"},
+        {"2015-03-01T00:30:00+01:00", "2015-02-28 T 23:30:00"},
+        {"2016-01-01T00:59:59+01:00", "2015-12-31 T 23:59:59"},
+        {"2016-06-30T12:00:00+23:59", "2016-06-29 T 12:01:00"},
+        {"1999-12-31T23:00:00-05:00", "2000-01-01 T 04:00:00"},
+        {"2000-01-01T03:00:00+05:00", nullptr},
+        {"2016-01-03T03:00:00", ""},
+        {"2016-01-03T03:00:00.12", ""},
+        {"2016-01-03T03:00:00z", ""},
+        {"2016-01-03T03:00:00+0500", ""},
+        {"2016-01-03T03:00:00+24:00", ""},
+        {"2016-01-03T03:00:00+05:60", ""},
+        {"2016-01-03T03:00:00.Z", ""},
+        {"2016-01-03T03:00:00ZZ", ""},
+        {"2016-01-03T03:00:00 Z", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        ObservationRow row;
+        std::string problem;
+        const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), row, &problem);
+        if (!c.listed) {
+            EXPECT_EQ(read, RecordRead::Old);
+            continue;
+        }
+        ASSERT_EQ(read, *c.listed ? RecordRead::Listed : RecordRead::LeftOut) << problem;
+        if (*c.listed) {
+            EXPECT_EQ(ObservationRowLine(row).substr(0, 21), c.listed);
+            continue;
+        }
+        const std::string given = std::string("the observation of ") + std::string(c.time).substr(0, 19) +
+            " gives its time \"" + c.time + "\"";
+        const bool zoneless = std::string(c.time).find_first_of("Zz+ ", 19) == std::string::npos;
+        EXPECT_EQ(problem, given + (zoneless ? " without its zone (Z for UT, or an offset such as +05:00); Quarnis "
+                                                "does not guess it"
+                                             : " with a zone Quarnis does not read (Z for UT, or an offset such as "
+                                               "+05:00)"));
+    }
+    // A record of 1999 in UT is before the list, whatever else it lacks; one of 2000 in UT is not.
+    ObservationRecord placeless = Record("1999-12-31T10:00:00-05:00", "", "");
+    placeless.missing = "ra dec";
+    ObservationRow row;
+    EXPECT_EQ(ReadObservationRecord(placeless, row, nullptr), RecordRead::Old);
+    placeless.time = "1999-12-31T20:00:00-05:00";
+    EXPECT_EQ(ReadObservationRecord(placeless, row, nullptr), RecordRead::LeftOut);
+    // Counted and said under the list.
+    const ObservationRows read = ReadObservationRows(
+        TableOf({Record("2016-01-03T03:00:00", "10", "10"), Record("2016-01-04T03:00:00Z", "10", "10")}), 10);
+    EXPECT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.leftOut, 1u);
+    EXPECT_NE(ObservationNotesText(read).find("1 record was left out as unreadable; the first: the observation of "
+                                              "2016-01-03T03:00:00 gives its time \"2016-01-03T03:00:00\" without its "
+                                              "zone"),
+              std::string::npos);
+}
+
+// The script writes each control character and backslash of a value as \xHH, so that no line end
+// stands in a value: each comes back as the answer gave it, and a row whose value holds any other
+// backslash is no row of the script's and is left out and counted. Before, a value's escapes were
+// taken as its text ("H\x0d03" was the station).
+TEST(ObservationRows, AValueComesBackFromItsEscapes)
+{
+    const std::string heading = "permID,provID,stn,obsTime,ra,dec,missing,doubled\n";
+    const ObservationRows read = ReadObservationRows(
+        heading + "433,,H\\x0d03,2015-03-07T21:04:00Z,1,1,,\n"
+                  "433,,\"H\\x0d\\x0a0,3\",2015-03-08T21:04:00Z,1,1,,\n"
+                  "433,,a\\x5cb\\x7f,2015-03-09T21:04:00Z,1,1,,\n"
+                  "433,,H\\x0D03,2015-03-10T21:04:00Z,1,1,,\n"
+                  "433,,H\\q,2015-03-11T21:04:00Z,1,1,,\n"
+                  "433,,H\\x0,2015-03-12T21:04:00Z,1,1,,\n",
+        10, nullptr, "433");
+    ASSERT_EQ(read.rows.size(), 3u);
+    EXPECT_EQ(read.rows[0].station, "H\r03");
+    EXPECT_EQ(read.rows[1].station, "H\r\n0,3");
+    EXPECT_EQ(read.rows[2].station, "a\\b\x7f");
+    EXPECT_EQ(read.leftOut, 3u);
+    EXPECT_EQ(read.firstProblem, "the row \"433,,H\\x0D03,2015-03-10T21:04:00Z,1,1,,\" of the observations script's "
+                                 "table has a value that does not read");
+    // A refusal's words come back whole too.
+    EXPECT_EQ(ReadObservationRows("refused\nat line 1\\x0a2\n", 10).refused, "at line 1\n2");
+}
+
+// A table larger than the answer limit is the script's table, and a refusal of its size names it
+// with its own limit, which no answer within the answer limit reaches (ObservationTable.h).
+TEST(ObservationRows, ATableTooLargeIsNamedAsTheScriptsTable)
+{
+    EXPECT_EQ(OversizedObservationTableMessage(),
+              "The observations script's table of the answer (MPC_obs_data.txt) is larger than 64 MB, more than the "
+              "table of any answer within its 16 MB limit; it was not read.\r\n\r\nNothing was listed or saved.");
+    // The densest answer: empty records of 10 bytes, each a row of 40.
+    EXPECT_EQ(std::string("<optical/>").size(), kSmallestRecordBytes);
+    EXPECT_EQ(EmptyRecordRowBytes(), std::string(",,,,,,permID provID stn obsTime ra dec,\n").size());
+    EXPECT_EQ(kObservationTableGrowth, 4u);
+    EXPECT_GE(kLargestObservationTableBytes, kObservationTableGrowth * kLargestAnswerBytes);
 }

@@ -8,6 +8,7 @@
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "QueryScripts.h"
+#include "VisibleText.h"
 
 #include <gtest/gtest.h>
 
@@ -592,6 +593,110 @@ TEST_F(ScriptRuns, TheCredentialIsSentAsUtf8OrNotAtAll)
     unlink((folder + "/credential").c_str());
     user = "rvt_qe";
     password = "tql##kz";
+}
+
+// A carriage return in a value (alone, before a line feed, twice, beside a comma) stays in its
+// value, in the station, the time and the designation alike: one record, its value read back as
+// the answer gave it, through the text decoder as Quarnis reads the table. Before, the csv writer
+// left a value with a bare CR unquoted and the reader ended the record there: a station "G&#13;96"
+// gave a row that did not read and one more left out, two CRs one more, and a CR in <permID> was
+// counted once as unreadable and once as of another object.
+TEST_F(ScriptRuns, ACarriageReturnInAValueStaysInItsValue)
+{
+    const struct {
+        const char* form;
+        const char* text; // what the answer's character references give
+    } forms[] = {{"cr", "\r"}, {"crlf", "\r\n"}, {"crcr", "\r\r"}, {"crcomma", "\r,"}};
+    for (const auto& form : forms) {
+        for (const char* element : {"stn", "obsTime", "designation"}) {
+            SCOPED_TRACE(std::string(element) + " " + form.form);
+            ASSERT_EQ(Run(ObservationScript(), std::string("cr-obs ") + element + " " + form.form,
+                          {{"obsName.dat", "433"}}),
+                      0)
+                << errors;
+            std::string table;
+            ASSERT_EQ(ReadAnswerFile(work + "/MPC_obs_data.txt", table, kLargestObservationTableBytes), AnswerRead::Read);
+            const ObservationRows read = ObservationRowsOfAnswer(table, kMostObservationLines, "433");
+            const std::string in = element;
+            // The stand-in's second record: station G96, time 2015-03-08T21:04:01.12Z, of 433; the
+            // return stands after the value's first character.
+            EXPECT_EQ(read.rows.size(), in == "stn" ? 5u : 4u);
+            EXPECT_EQ(read.leftOut, in == "obsTime" ? 1u : 0u);
+            EXPECT_EQ(read.otherObjects, in == "designation" ? 1u : 0u);
+            if (in == "stn" && read.rows.size() == 5)
+                EXPECT_EQ(read.rows[1].station, std::string("G") + form.text + "96");
+            if (in == "obsTime")
+                EXPECT_EQ(read.firstProblem,
+                          "the record \"2" + VisibleText(form.text) + "015-03-08T21:04:01.12Z\" has no date and time");
+            if (in == "designation")
+                EXPECT_EQ(read.firstOtherObject, "it names \"4" + VisibleText(form.text) + "33\"");
+        }
+    }
+}
+
+// Every answer the script cannot read ends in the one refusal saying why, and where when there is
+// a where, with nothing listed; never in a traceback. Before, a station given by the JSON escape of
+// half a surrogate pair ended the script in a UnicodeEncodeError and arrays nested 100,000 deep in
+// a RecursionError (Python's status 1: "the query script ended with an error"), and a JSON cut
+// short was "no data for this object".
+TEST_F(ScriptRuns, AnAnswerTheScriptCannotReadIsOneRefusalSayingWhy)
+{
+    const struct {
+        const char* kind;
+        const char* refused; // the refusal starts so
+    } cases[] = {
+        // The second record's station: line 16 of the stand-in's document, after "      <stn>".
+        {"surrogate", "its observations (XML) do not read at line 16, column 12: U+D800 is half of a surrogate pair, "
+                      "no character"},
+        {"deep", "its JSON nests its arrays and objects too deeply to be read"},
+        {"not-json", "its JSON does not read at line 1, column "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(Run(ObservationScript(), std::string("hostile-obs ") + c.kind, {{"obsName.dat", "433"}}), 0) << errors;
+        EXPECT_EQ(errors.find("Traceback"), std::string::npos) << errors;
+        std::string table;
+        ASSERT_EQ(ReadAnswerFile(work + "/MPC_obs_data.txt", table, kLargestObservationTableBytes), AnswerRead::Read);
+        const ObservationRows read = ObservationRowsOfAnswer(table, kMostObservationLines, "433");
+        EXPECT_EQ(read.refused.rfind(c.refused, 0), 0u) << read.refused;
+        EXPECT_TRUE(read.rows.empty());
+    }
+}
+
+// A time with an offset is listed in UT, and one without its zone is left out and said. The
+// stand-in's second record is given as 2015-03-09T02:04:01.12+05:00, which is its plain time
+// 2015-03-08T21:04:01.12Z; its third without its Z.
+TEST_F(ScriptRuns, ATimeWithAnOffsetIsListedInUniversalTime)
+{
+    ASSERT_EQ(Run(ObservationScript(), "ok", {{"obsName.dat", "433"}}), 0) << errors;
+    const ObservationRows plain = ObservationRowsOfAnswer(Result("MPC_obs_data.txt"), kMostObservationLines, "433");
+    ASSERT_EQ(plain.rows.size(), 5u);
+    ASSERT_EQ(Run(ObservationScript(), "zone-obs", {{"obsName.dat", "433"}}), 0) << errors;
+    const ObservationRows read = ObservationRowsOfAnswer(Result("MPC_obs_data.txt"), kMostObservationLines, "433");
+    ASSERT_EQ(read.rows.size(), 4u);
+    EXPECT_EQ(ObservationRowLine(read.rows[1]), ObservationRowLine(plain.rows[1]));
+    EXPECT_EQ(read.leftOut, 1u);
+    EXPECT_EQ(read.firstProblem, "the observation of 2015-03-09T21:04:02 gives its time \"2015-03-09T21:04:02.12\" "
+                                 "without its zone (Z for UT, or an offset such as +05:00); Quarnis does not guess it");
+}
+
+// The densest answer, empty records of 10 bytes, makes a table within kObservationTableGrowth times
+// its size, which Quarnis reads; the table's heading is the names of Quarnis's table of the
+// record's columns, from which the script's names are filled.
+TEST_F(ScriptRuns, TheDensestAnswerMakesATableWithinItsLimit)
+{
+    const std::size_t records = 100000;
+    ASSERT_EQ(Run(ObservationScript(), "empty-obs " + std::to_string(records), {{"obsName.dat", "433"}}), 0) << errors;
+    std::string table;
+    ASSERT_EQ(ReadAnswerFile(work + "/MPC_obs_data.txt", table, kLargestObservationTableBytes), AnswerRead::Read);
+    EXPECT_LE(table.size(), kObservationTableGrowth * records * std::string("<optical/>").size() + 4096);
+    std::string heading;
+    for (const ObservationTableColumn& column : kObservationTableColumns)
+        heading += (heading.empty() ? "" : ",") + std::string(column.name);
+    EXPECT_EQ(table.substr(0, table.find('\n')), heading);
+    const ObservationRows read = ObservationRowsOfAnswer(table, kMostObservationLines, "");
+    EXPECT_EQ(read.leftOut, records);
+    EXPECT_EQ(read.firstProblem, "a record has no date and time");
 }
 
 } // namespace

@@ -84,7 +84,8 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
     };
     std::set<std::string> messages;
     for (const Case& c : cases) {
-        const std::string message = ScriptFailureMessage(c.status, kOrbitWords, ScriptService::Orbit, "433");
+        const std::string message =
+            ScriptFailureMessage(c.status, kOrbitWords, ScriptService::Orbit, "433", kQueryDeadlineMilliseconds);
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find(DefaultServiceSettings().password), std::string::npos);
         messages.insert(message);
@@ -115,7 +116,8 @@ TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
         for (int status : {kScriptUnreachable, kScriptRefused, kScriptServerError, kScriptBadRequest, kScriptNoData,
                            kScriptTimedOut, kScriptCut, kScriptAnnouncedTooLarge, kScriptAnswerTooLarge,
                            kScriptUnpackedTooLarge, kScriptRedirected}) {
-            const std::string message = ScriptFailureMessage(status, c.words, c.service, "1P Halley");
+            const std::string message =
+                ScriptFailureMessage(status, c.words, c.service, "1P Halley", kQueryDeadlineMilliseconds);
             EXPECT_EQ(message.rfind(c.query, 0), 0u) << message;
             // Only the orbit searches send a credential: no other message speaks of a password.
             EXPECT_EQ(message.find("password") != std::string::npos,
@@ -123,14 +125,17 @@ TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
                 << message;
         }
         for (int status : {kScriptUnreachable, kScriptBadRequest, kScriptRedirected})
-            EXPECT_NE(ScriptFailureMessage(status, c.words, c.service, "1P").find(c.setting), std::string::npos);
+            EXPECT_NE(ScriptFailureMessage(status, c.words, c.service, "1P", kQueryDeadlineMilliseconds).find(c.setting),
+                      std::string::npos);
     }
     // Only the orbit search is handed the credential.
     EXPECT_TRUE(ServiceSendsCredential(ScriptService::Orbit));
     EXPECT_FALSE(ServiceSendsCredential(ScriptService::Observation));
     EXPECT_FALSE(ServiceSendsCredential(ScriptService::Ephemeris));
     EXPECT_FALSE(ServiceSendsCredential(ScriptService::None));
-    EXPECT_NE(ScriptFailureMessage(kScriptRefused, kObservationWords, ScriptService::Observation, "433").find("This query sends no credential"),
+    EXPECT_NE(ScriptFailureMessage(kScriptRefused, kObservationWords, ScriptService::Observation, "433",
+                                   kQueryDeadlineMilliseconds)
+                  .find("This query sends no credential"),
               std::string::npos);
 }
 
@@ -184,8 +189,9 @@ TEST(ServiceSettings, TheScriptsDeadlineComesBeforeQuarnissOwn)
         EXPECT_EQ(ScriptDeadlineText(c.quarnis), c.script) << c.quarnis;
 }
 
-// How long a query may run is said in plain words, and every message that says it words the one
-// deadline (kQueryDeadlineMilliseconds).
+// How long a query may run is said in plain words, and every message that says it words the
+// deadline it is given: the one the runner ends the script at (QueryDeadline). Before, each
+// worded the default minute whatever deadline the runner had.
 TEST(ServiceSettings, TheDeadlineIsSaidInWordsFromItsOneValue)
 {
     const struct {
@@ -197,12 +203,18 @@ TEST(ServiceSettings, TheDeadlineIsSaidInWordsFromItsOneValue)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DurationWords(c.milliseconds), c.words) << c.milliseconds;
-    const std::string deadline = DurationWords(kQueryDeadlineMilliseconds);
-    EXPECT_NE(ScriptFailureMessage(kScriptTimedOut, kOrbitWords, ScriptService::Orbit, "").find("within " + deadline + "."),
-              std::string::npos);
-    EXPECT_NE(QueryRunningText(&kOrbitWords, "", 1).find("Quarnis ends it after " + deadline + "."), std::string::npos);
-    EXPECT_NE(QueryRunningText(nullptr, "", 1).find("Quarnis ends it after " + deadline + "."), std::string::npos);
-    EXPECT_EQ(UserScriptTimedOutMessage().rfind("The script did not end within " + deadline + ".", 0), 0u);
+    for (unsigned milliseconds : {kQueryDeadlineMilliseconds, 3000u, 120000u}) {
+        const std::string deadline = DurationWords(milliseconds);
+        EXPECT_NE(ScriptFailureMessage(kScriptTimedOut, kOrbitWords, ScriptService::Orbit, "", milliseconds)
+                      .find("within " + deadline + "."),
+                  std::string::npos);
+        EXPECT_NE(QueryRunningText(&kOrbitWords, "", 1, milliseconds).find("Quarnis ends it after " + deadline + "."),
+                  std::string::npos);
+        EXPECT_NE(QueryRunningText(nullptr, "", 1, milliseconds).find("Quarnis ends it after " + deadline + "."),
+                  std::string::npos);
+        EXPECT_EQ(UserScriptTimedOutMessage(milliseconds).rfind("The script did not end within " + deadline + ".", 0),
+                  0u);
+    }
 }
 
 TEST(ServiceSettings, AnEphemerisAddressWithoutItsPathIsNamed)
@@ -233,13 +245,13 @@ TEST(QueryScripts, TheEchoKeepsOnlyItsLastPart)
 
 TEST(QueryScripts, TheRunningWindowSaysWhatRunsForHowLongAndThatCancelEndsIt)
 {
-    EXPECT_EQ(QueryRunningText(&kOrbitWords, "1 Ceres", 12),
+    EXPECT_EQ(QueryRunningText(&kOrbitWords, "1 Ceres", 12, kQueryDeadlineMilliseconds),
               "Asking the Minor Planet Center's orbit search for the orbital elements of 1 Ceres.\r\n"
               "Running for 12 s; Quarnis ends it after a minute.\r\nCancel ends the query now.");
-    EXPECT_EQ(QueryRunningText(&kEphemerisWords, "", 0).rfind(
+    EXPECT_EQ(QueryRunningText(&kEphemerisWords, "", 0, kQueryDeadlineMilliseconds).rfind(
                   "Asking the Minor Planet Center's ephemeris service for the ephemeris.\r\n", 0),
               0u);
-    EXPECT_EQ(QueryRunningText(nullptr, "1 Ceres", 3),
+    EXPECT_EQ(QueryRunningText(nullptr, "1 Ceres", 3, kQueryDeadlineMilliseconds),
               "Your Python script is running.\r\nRunning for 3 s; Quarnis ends it after a minute.\r\n"
               "Cancel ends it now.");
     EXPECT_EQ(QueryShowingText(kObservationWords, "433 Eros"),

@@ -448,6 +448,18 @@ TEST_F(QuarnisLists, ErrorEmptyAndMalformedAnswersListAndSaveNothing)
          "for 433 Eros cannot be read: its observations (XML) do not read at line 43, column 7: mismatched tag."},
         {"observations: a document type declaration", "odd-xml doctype", false,
          "it has a document type declaration (<!DOCTYPE>), which the service's format (ADES) does not have"},
+        // Every answer the script cannot read is the one refusal saying why, never Python's
+        // status 1 ("the query script ended with an error").
+        {"observations: half a surrogate pair", "hostile-obs surrogate", false,
+         "cannot be read: its observations (XML) do not read at line 16, column 12: U+D800 is half of a surrogate "
+         "pair, no character."},
+        {"observations: JSON nested 100,000 deep", "hostile-obs deep", false,
+         "cannot be read: its JSON nests its arrays and objects too deeply to be read."},
+        // An answer of 5 MB whose table is 20 MB is read: its records are said, not its size (it was
+        // "larger than 16 MB").
+        {"observations: 500,000 empty records", "empty-obs 500000", false,
+         "holds no observations since the year 2000 for 433 Eros.\r\n\r\n500000 records were left out as of "
+         "another object than the one asked for; the first: it names no object."},
         {"ephemeris: every row unreadable", "odd-eph every", true,
          "holds no days.\r\n\r\n20 rows were left out as unreadable; the first: the row \"2025 13 05 000000"},
     };

@@ -257,12 +257,16 @@ TEST_F(QuarnisOrbit, SaveKeepsAReadOnlyFile)
 
 // An answer larger than 16 MiB (a valid answer followed by megabytes of anything) is refused
 // unread with a message naming the query; nothing is shown and the answer is not left behind.
+// The observations script's table has a limit of its own (64 MiB, which no answer within 16 MiB
+// reaches), and its message names the table.
 TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
 {
     struct Case {
         const char* query;
         const char* answerFile;
         void (*open)();
+        int megabytes = 17;
+        const char* message = nullptr; // null: "answer of the <query> query is larger than 16 MB"
     };
     // Each result read and shown as its query's branch does once the script has ended.
     const Case cases[] = {
@@ -276,7 +280,8 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
              const Query query =
                  MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
              FinishResult(ShowObservationAnswer(query, ReadObservationAnswer(query.object.designation, nullptr)));
-         }},
+         },
+         65, "The observations script's table of the answer (MPC_obs_data.txt) is larger than 64 MB"},
         {"ephemeris", "MPC_data.csv",
          [] {
              const Query query = MakeQuery(QueryAsked::Ephemeris, ObjectKind::MinorPlanet, "1 Ceres", ServiceSettings());
@@ -290,14 +295,15 @@ TEST_F(QuarnisOrbit, OversizedAnswersAreRefusedWithAMessage)
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         const std::string chunk(1 << 20, 'x');
         DWORD written = 0;
-        for (int megabyte = 0; megabyte < 17; ++megabyte)
+        for (int megabyte = 0; megabyte < c.megabytes; ++megabyte)
             WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr);
         CloseHandle(file);
 
         c.open();
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u) << c.query;
-        EXPECT_NE(boxes[0].text.find(std::string("answer of the ") + c.query + " query is larger than 16 MB"),
+        EXPECT_NE(boxes[0].text.find(c.message ? c.message
+                                               : std::string("answer of the ") + c.query + " query is larger than 16 MB"),
                   std::string::npos) << boxes[0].text;
         EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor)) << c.query;
         EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hObsEditor)) << c.query;

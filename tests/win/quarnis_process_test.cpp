@@ -384,7 +384,8 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text.rfind(c.query, 0), 0u) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find("the service did not answer within a minute"), std::string::npos) << boxes[0].text;
+        // The message words the deadline the runner had, not the default minute.
+        EXPECT_NE(boxes[0].text.find("the service did not answer within 8 seconds."), std::string::npos) << boxes[0].text;
         // The request did reach the service, which was still sending when the query ended.
         const std::vector<std::string> log = TakeStandInLog();
         ASSERT_FALSE(log.empty());
@@ -645,7 +646,8 @@ TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWi
     Get(false, "1 Ceres", "Get Orbital Elements");
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("the service did not answer within a minute"), std::string::npos) << boxes[0].text;
+    // The message words the deadline the runner had, not the default minute.
+    EXPECT_NE(boxes[0].text.find("the service did not answer within 3 seconds."), std::string::npos) << boxes[0].text;
     ASSERT_TRUE(ReadFile(folder + "\\probe-report.txt", report));
     const DWORD id = static_cast<DWORD>(std::strtoul(report.substr(report.find("pid=") + 4).c_str(), nullptr, 10));
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
@@ -694,7 +696,7 @@ TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
     } cases[] = {
         // Ended by Quarnis at the deadline. (Under Wine the interpreter behind the python.exe
         // shim runs on to the end of its sleep: kept short, so nothing waits for it long.)
-        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within a minute.", "", ""},
+        {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within 6 seconds.", "", ""},
         {"syntax error", "print('never')\ndef (:\n", "The script ended with an error (exit status 1).",
          "  File \"" + g_userScript + "\", line 2\r\n", "mpc-fetch"},
         {"exit 3 with words on its error stream",

@@ -292,8 +292,8 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
             RemoveIfPresent(name);
         if (!ran)
             return ShownResult();
-        return ResultMessage(ScriptFailureMessage(status, kind.words, kind.service,
-                                                  QueryObjectText(query)),
+        return ResultMessage(ScriptFailureMessage(status, kind.words, kind.service, QueryObjectText(query),
+                                                  QueryDeadline()),
                              "Minor Planet Center Search", MB_OK | MB_ICONERROR);
     }
     return kind.show(query, answer);

@@ -164,7 +164,8 @@ ObservationAnswer ReadObservationAnswer(const std::string& asked, const volatile
 {
     ObservationAnswer answer;
     std::string text;
-    answer.read = ReadQueryFile("MPC_obs_data.txt", text, &answer.notText);
+    // The script's table, not the answer: it may be larger than the answer was (ObservationTable.h).
+    answer.read = ReadQueryFile("MPC_obs_data.txt", text, &answer.notText, kLargestObservationTableBytes);
     if (answer.read != AnswerRead::Read)
         return answer;
     ObservationRows read = ObservationRowsOfAnswer(text, kMostObservationLines, asked, stop);
@@ -185,7 +186,7 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     const std::string object = QueryObjectText(query);
     const std::string of = object.empty() ? std::string() : " of " + VisibleText(object);
     if (answer.read == AnswerRead::TooLarge)
-        return ResultMessage(OversizedAnswerMessage("observation"), "Observation Data", MB_OK | MB_ICONERROR);
+        return ResultMessage(OversizedObservationTableMessage(), "Observation Data", MB_OK | MB_ICONERROR);
     if (answer.read == AnswerRead::NotText)
         return ResultMessage(NotTextAnswerMessage("observation", answer.notText), "Observation Data",
                              MB_OK | MB_ICONERROR);

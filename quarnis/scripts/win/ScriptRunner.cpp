@@ -161,7 +161,8 @@ ScriptRunnerRecord g_runner;
 std::string RunningText()
 {
     const ULONGLONG elapsed = (GetTickCount64() - g_runner.query.started) / 1000;
-    return QueryRunningText(g_runner.query.words, g_runner.query.object, static_cast<unsigned>(elapsed));
+    return QueryRunningText(g_runner.query.words, g_runner.query.object, static_cast<unsigned>(elapsed),
+                            g_runner.deadline);
 }
 
 INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM)
@@ -337,6 +338,8 @@ void SetQueryDeadline(unsigned milliseconds)
 {
     g_runner.deadline = milliseconds ? milliseconds : kQueryDeadlineMilliseconds;
 }
+
+unsigned QueryDeadline() { return g_runner.deadline; }
 
 bool QueryRunning() { return g_runner.query.running; }
 

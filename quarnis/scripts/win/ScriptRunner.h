@@ -12,8 +12,10 @@
 #include "ServiceSettings.h"
 
 // How long a query may run, in milliseconds (0: the one minute of kQueryDeadlineMilliseconds);
-// tests shorten it.
+// tests shorten it. QueryDeadline is that value: the one the runner ends a script at, that its
+// script receives (ScriptDeadlineText) and that every message saying how long a query may run words.
 void SetQueryDeadline(unsigned milliseconds);
+unsigned QueryDeadline();
 
 // Runs a script of the work folder with its arguments: the interpreter by its full path (the
 // python setting, which must name a ".exe", or each python.exe of the PATH in turn until one

@@ -134,7 +134,7 @@ int OpenPythonFile(HWND window)
     if (!ran)
         return 0;
     if (ended) {
-        QuarnisMessageBox(window, UserScriptTimedOutMessage().c_str(), "Open File", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(window, UserScriptTimedOutMessage(QueryDeadline()).c_str(), "Open File", MB_OK | MB_ICONERROR);
     } else if (cancelled) {
         QuarnisMessageBox(window, UserScriptCancelledMessage().c_str(), "Open File", MB_OK | MB_ICONINFORMATION);
     } else {

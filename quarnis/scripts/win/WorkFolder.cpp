@@ -289,9 +289,9 @@ bool QueryFileExists(const std::string& fileName)
     return GetFileAttributesA(WorkFile(fileName).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem)
+AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem, std::size_t limit)
 {
-    return ReadAnswerFile(WorkFile(fileName), text, kLargestAnswerBytes, problem);
+    return ReadAnswerFile(WorkFile(fileName), text, limit, problem);
 }
 
 namespace {

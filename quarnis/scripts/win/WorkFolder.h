@@ -49,10 +49,11 @@ void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);
 bool QueryFileExists(const std::string& fileName);
-// Reads a query file of the work folder as text (ReadAnswerFile: refusing one larger than
-// kLargestAnswerBytes, decoded by the one text decoder, its line ends made LF; on NotText
-// `problem`, when given, says the line and why).
-AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem = nullptr);
+// Reads a query file of the work folder as text (ReadAnswerFile: refusing one larger than `limit`,
+// decoded by the one text decoder, its line ends made LF; on NotText `problem`, when given, says
+// the line and why).
+AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem = nullptr,
+                         std::size_t limit = kLargestAnswerBytes);
 
 // Reads a whole file (any path) in binary, its bytes as they are, through the disk-file reader;
 // false when it cannot be opened as a disk file or is larger than kLargestAnswerBytes.
