@@ -623,13 +623,16 @@ TEST_F(ScriptRuns, ACarriageReturnInAValueStaysInItsValue)
             EXPECT_EQ(read.rows.size(), in == "stn" ? 5u : 4u);
             EXPECT_EQ(read.leftOut, in == "obsTime" ? 1u : 0u);
             EXPECT_EQ(read.otherObjects, in == "designation" ? 1u : 0u);
-            if (in == "stn" && read.rows.size() == 5)
+            if (in == "stn" && read.rows.size() == 5) {
                 EXPECT_EQ(read.rows[1].station, std::string("G") + form.text + "96");
-            if (in == "obsTime")
+            }
+            if (in == "obsTime") {
                 EXPECT_EQ(read.firstProblem,
                           "the record \"2" + VisibleText(form.text) + "015-03-08T21:04:01.12Z\" has no date and time");
-            if (in == "designation")
+            }
+            if (in == "designation") {
                 EXPECT_EQ(read.firstOtherObject, "it names \"4" + VisibleText(form.text) + "33\"");
+            }
         }
     }
 }

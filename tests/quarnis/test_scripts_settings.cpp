@@ -318,8 +318,9 @@ TEST(ServiceSettings, EachSettingIsOneRowOfTheTable)
         EXPECT_EQ(std::string(row.variable).rfind("QUARNIS_", 0), 0u) << row.variable;
         EXPECT_EQ(&SettingRowOf(row.field), &row) << row.key;
         // Each row's default is a value of its own kind (python's empty one: the PATH's python.exe).
-        if (*row.defaultValue)
+        if (*row.defaultValue) {
             EXPECT_EQ(SettingValueProblem(row, row.defaultValue), "") << row.key;
+        }
     }
     const std::size_t rows = sizeof kSettingRows / sizeof kSettingRows[0];
     EXPECT_EQ(keys.size(), rows);
@@ -370,8 +371,9 @@ TEST(ServiceSettings, AVariableIsCheckedAsTheFileIsAndNamedWhenRefused)
                   0u) << message;
         EXPECT_NE(message.find(c.why), std::string::npos) << message;
         EXPECT_NE(message.find("Nothing was run."), std::string::npos) << message;
-        if (std::string(c.variable).find("_MPC_") != std::string::npos)
+        if (std::string(c.variable).find("_MPC_") != std::string::npos) {
             EXPECT_EQ(message.find(c.value.substr(0, 4)), std::string::npos) << message;
+        }
         EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
                   ScriptEnvironment(DefaultServiceSettings(), ScriptService::Orbit)) << c.variable;
         EXPECT_EQ(settings.python, "") << c.variable;
