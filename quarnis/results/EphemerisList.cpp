@@ -6,6 +6,7 @@
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
 #include "Designation.h"
+#include "HexDigits.h"
 #include "NamedColumns.h"
 #include "QueryScripts.h"
 #include "TextLines.h"
@@ -393,15 +394,6 @@ std::string RowReasonText(const std::string& reason)
     return "is not laid out in the table's columns";
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 } // namespace
 
 bool ReadEphemerisPageReport(const std::string& report, EphemerisPageReport& page)
@@ -424,10 +416,10 @@ bool ReadEphemerisPageReport(const std::string& report, EphemerisPageReport& pag
             if (hex.size() % 2 != 0 || hex.size() > 200 || read.reason.size() > 64)
                 return false;
             for (std::size_t k = 0; k < hex.size(); k += 2) {
-                const int high = HexDigit(hex[k]), low = HexDigit(hex[k + 1]);
-                if (high < 0 || low < 0)
+                char byte = 0;
+                if (!ByteOfHexDigits(hex[k], hex[k + 1], byte))
                     return false;
-                read.firstRow += static_cast<char>(high * 16 + low);
+                read.firstRow += byte;
             }
             read.unreadable = static_cast<long>(value);
         } else if (word == "tables") {

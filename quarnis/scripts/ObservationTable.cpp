@@ -1,18 +1,10 @@
 // The observations script's table.
 #include "ObservationTable.h"
+#include "HexDigits.h"
 
 namespace {
 
 std::string PythonString(const char* text) { return std::string("\"") + text + "\""; }
-
-int HexadecimalDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -54,10 +46,10 @@ bool ReadObservationTableValue(const std::string& written, std::string& value)
         }
         if (at + 3 >= written.size())
             return false;
-        const int high = HexadecimalDigit(written[at + 2]), low = HexadecimalDigit(written[at + 3]);
-        if (written[at + 1] != 'x' || high < 0 || low < 0)
+        char byte = 0;
+        if (written[at + 1] != 'x' || !ByteOfHexDigits(written[at + 2], written[at + 3], byte))
             return false;
-        value += static_cast<char>(high * 16 + low);
+        value += byte;
         at += 3;
     }
     return true;
