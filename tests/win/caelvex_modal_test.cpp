@@ -1,0 +1,149 @@
+// A message box of Caelvex is modal to the whole program as a file dialog is: while a real box is
+// up, commands sent or posted to the program's windows (as another process's clicks come: the box's
+// own message loop hands them on) open nothing, run nothing and close nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "ResourceIds.h"
+#include "ShellServices.h"
+#include "WindowHandles.h"
+#include "caelvex_harness.h"
+#include "test_files.h"
+
+using namespace harness;
+
+namespace {
+
+constexpr char kBoxCaption[] = "Modal box test";
+
+// The shown top-level windows of the program's thread, the box aside.
+std::set<HWND> g_shown;
+
+BOOL CALLBACK NoteShown(HWND window, LPARAM)
+{
+    char caption[64] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && std::string(caption) != kBoxCaption)
+        g_shown.insert(window);
+    return TRUE;
+}
+
+std::set<HWND> ShownWindows()
+{
+    g_shown.clear();
+    EnumThreadWindows(GetCurrentThreadId(), NoteShown, 0);
+    return g_shown;
+}
+
+int g_filesChosen = 0;
+
+BOOL CountChoosing(OPENFILENAMEA*, int)
+{
+    ++g_filesChosen;
+    return FALSE;
+}
+
+// A command as another process sends or posts it: a message to a window of the program.
+struct Command {
+    const char* what;
+    HWND target;
+    UINT message;
+    WPARAM wParam;
+};
+
+// What the box's loop had done by the time the test's action ran there (posted behind the
+// commands, it comes after them), and what the action sees after sending them.
+struct UnderTheBox {
+    std::vector<Command> sent;
+    bool actionRan = false;
+    bool boxFound = false;
+    std::set<HWND> shownAfterPosted, shownAfterSent;
+    bool ownerShownAfterSent = false;
+};
+UnderTheBox g_under;
+
+HWND TheBox() { return FindWindowA("#32770", kBoxCaption); }
+
+// Runs in the real box's message loop: sends the commands, notes what is shown, and closes the box
+// with its OK.
+void SendCommandsAndCloseTheBox()
+{
+    g_under.actionRan = true;
+    g_under.shownAfterPosted = ShownWindows();
+    for (const Command& c : g_under.sent)
+        SendMessageA(c.target, c.message, c.wParam, 0);
+    g_under.shownAfterSent = ShownWindows();
+    g_under.ownerShownAfterSent = IsWindowVisible(Windows().hOrbitalMotion);
+    HWND box = TheBox();
+    g_under.boxFound = box != nullptr;
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+} // namespace
+
+// Moon Tables and Orbital Speed opened by commands sent under a box came up enabled over it; File >
+// Open brought the Orbital Data window over it; a WM_CLOSE or the window menu's Close sent to the
+// box's owner hid the owner with the box still up. With a real box owned by the Orbital Speed
+// dialog, each command of the table is posted (before the box's loop runs) and sent (from within
+// it): no window opens or closes, no file dialog is asked for, the orrery's view stays, and the
+// owner is shown once the box has closed. Then the same commands act again.
+TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing)
+{
+    HWND main = MainWindow();
+    HWND owner = ShowDialog(&ProgramWindows::hOrbitalMotion);
+    ASSERT_TRUE(IsWindowVisible(owner));
+    ASSERT_FALSE(IsWindowVisible(Windows().hTextEditor));
+    ASSERT_FALSE(MenuChecked(main, IDM_ORBITS_EARTH_MOON_SUN));
+    const std::vector<Command> commands = {
+        {"Tables > Moon", main, WM_COMMAND, IDM_TABLES_MOON},
+        {"Tools > Orbital Speed", main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED},
+        {"File > Open", main, WM_COMMAND, IDM_FILE_OPEN},
+        {"Help > About", main, WM_COMMAND, IDM_HELP_ABOUT},
+        {"Orbits > Earth Moon Sun", main, WM_COMMAND, IDM_ORBITS_EARTH_MOON_SUN},
+        {"WM_CLOSE to the box's owner", owner, WM_CLOSE, 0},
+        {"Close from the owner's window menu", owner, WM_SYSCOMMAND, SC_CLOSE},
+    };
+    const std::set<HWND> shownBefore = ShownWindows();
+    g_filesChosen = 0;
+    SetFileChooser(CountChoosing);
+    g_under = UnderTheBox();
+    g_under.sent = commands;
+    HWND action = MakeActionWindow(SendCommandsAndCloseTheBox);
+    for (const Command& c : commands)
+        PostMessageA(c.target, c.message, c.wParam, 0);
+    PostMessageA(action, WM_APP, 0, 0);
+    SetMessageBoxSink(nullptr); // the real box, with its own message loop
+    CaelvexMessageBox(owner, "A notice.", kBoxCaption, MB_OK);
+    RecordMessageBoxes();
+    DestroyWindow(action);
+
+    ASSERT_TRUE(g_under.actionRan);
+    EXPECT_TRUE(g_under.boxFound);
+    EXPECT_EQ(g_under.shownAfterPosted, shownBefore) << "a posted command opened or closed a window under the box";
+    EXPECT_EQ(g_under.shownAfterSent, shownBefore) << "a sent command opened or closed a window under the box";
+    EXPECT_TRUE(g_under.ownerShownAfterSent) << "the box's owner was closed under it";
+    EXPECT_EQ(g_filesChosen, 0);
+    EXPECT_FALSE(MenuChecked(main, IDM_ORBITS_EARTH_MOON_SUN));
+    EXPECT_EQ(ShownWindows(), shownBefore);
+    EXPECT_TRUE(IsWindowVisible(owner));
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+
+    // Once the box has closed, the commands act.
+    SendMessageA(main, WM_COMMAND, IDM_TOOLS_ORBITAL_SPEED, 0);
+    SendMessageA(main, WM_COMMAND, IDM_TABLES_MOON, 0);
+    EXPECT_NE(ShownWindows(), shownBefore);
+    SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
+    EXPECT_EQ(g_filesChosen, 1);
+    SendMessageA(owner, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(IsWindowVisible(owner));
+    SetFileChooser(nullptr);
+    TakeMessageBoxes();
+}
