@@ -67,6 +67,19 @@ struct UnderTheBox {
 };
 UnderTheBox g_under;
 
+int g_boxesAskedUnder = 0;
+
+// The test's box is shown for real, with its own message loop (the program's scope already around
+// it); any other box asked for meanwhile is counted, never shown, so that none waits for a user.
+int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type)
+{
+    if (std::string(caption) != kBoxCaption) {
+        ++g_boxesAskedUnder;
+        return IDOK;
+    }
+    return MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
+}
+
 HWND TheBox() { return FindWindowA("#32770", kBoxCaption); }
 
 // Runs in the real box's message loop: sends the commands, notes what is shown, and closes the box
@@ -118,7 +131,8 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
     for (const Command& c : commands)
         PostMessageA(c.target, c.message, c.wParam, 0);
     PostMessageA(action, WM_APP, 0, 0);
-    SetMessageBoxSink(nullptr); // the real box, with its own message loop
+    g_boxesAskedUnder = 0;
+    SetMessageBoxSink(RealTestBoxOnly);
     CaelvexMessageBox(owner, "A notice.", kBoxCaption, MB_OK);
     RecordMessageBoxes();
     DestroyWindow(action);
@@ -134,6 +148,7 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
     EXPECT_TRUE(IsWindowVisible(owner));
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(g_boxesAskedUnder, 0);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     // Once the box has closed, the commands act.

@@ -59,6 +59,19 @@ struct UnderTheBox {
 };
 UnderTheBox g_under;
 
+int g_boxesAskedUnder = 0;
+
+// The test's box is shown for real, with its own message loop (the program's scope already around
+// it); any other box asked for meanwhile is counted, never shown, so that none waits for a user.
+int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type)
+{
+    if (std::string(caption) != kBoxCaption) {
+        ++g_boxesAskedUnder;
+        return IDOK;
+    }
+    return MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
+}
+
 void SendCommandsAndCloseTheBox()
 {
     g_under.actionRan = true;
@@ -137,7 +150,8 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
     for (const Command& c : commands)
         PostMessageA(c.target, c.message, c.wParam, c.lParam);
     PostMessageA(action, WM_APP, 0, 0);
-    SetMessageBoxSink(nullptr); // the real box, with its own message loop
+    g_boxesAskedUnder = 0;
+    SetMessageBoxSink(RealTestBoxOnly);
     QuarnisMessageBox(owner, "A notice.", kBoxCaption, MB_OK);
     RecordBoxes();
     DestroyWindow(action);
@@ -149,6 +163,8 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
     EXPECT_EQ(g_under.shownAfterPosted, shownBefore) << "a posted command opened or closed a window under the box";
     EXPECT_EQ(g_under.shownAfterSent, shownBefore) << "a sent command opened or closed a window under the box";
     EXPECT_EQ(ShownWindows(), shownBefore);
+    EXPECT_TRUE(TakeStandInLog().empty()) << "a Get under the box ran a query";
+    EXPECT_EQ(g_boxesAskedUnder, 0);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_TRUE(IsWindowEnabled(owner));
