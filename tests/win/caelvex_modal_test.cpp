@@ -48,6 +48,16 @@ BOOL CountChoosing(OPENFILENAMEA*, int)
     return FALSE;
 }
 
+// The shown windows of the program's thread above `box` (nearer the top of the screen's order).
+std::vector<HWND> ShownAbove(HWND box)
+{
+    std::vector<HWND> above;
+    for (HWND window = GetWindow(box, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV))
+        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            above.push_back(window);
+    return above;
+}
+
 // A command as another process sends or posts it: a message to a window of the program.
 struct Command {
     const char* what;
@@ -62,6 +72,7 @@ struct UnderTheBox {
     std::vector<Command> sent;
     bool actionRan = false;
     bool boxFound = false;
+    std::vector<HWND> aboveTheBox; // after the commands
     std::set<HWND> shownAfterPosted, shownAfterSent;
     bool ownerShownAfterSent = false;
 };
@@ -95,6 +106,8 @@ void SendCommandsAndCloseTheBox()
     HWND box = TheBox();
     g_under.boxFound = box != nullptr;
     if (box)
+        g_under.aboveTheBox = ShownAbove(box);
+    if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
@@ -103,15 +116,17 @@ void SendCommandsAndCloseTheBox()
 // Moon Tables and Orbital Speed opened by commands sent under a box came up enabled over it; File >
 // Open brought the Orbital Data window over it; a WM_CLOSE or the window menu's Close sent to the
 // box's owner hid the owner with the box still up. With a real box owned by the Orbital Speed
-// dialog, each command of the table is posted (before the box's loop runs) and sent (from within
-// it): no window opens or closes, no file dialog is asked for, the orrery's view stays, and the
-// owner is shown once the box has closed. Then the same commands act again.
+// dialog, the Orbital Data window shown, each command of the table is posted (before the box's loop
+// runs) and sent (from within it): no window opens or closes or comes over the box, no file dialog
+// is asked for, the orrery's view stays, and the owner is shown once the box has closed. Then the
+// same commands act again.
 TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing)
 {
     HWND main = MainWindow();
+    HWND orbitalData = ShowDialog(&ProgramWindows::hTextEditor);
     HWND owner = ShowDialog(&ProgramWindows::hOrbitalMotion);
+    ASSERT_TRUE(IsWindowVisible(orbitalData));
     ASSERT_TRUE(IsWindowVisible(owner));
-    ASSERT_FALSE(IsWindowVisible(Windows().hTextEditor));
     ASSERT_FALSE(MenuChecked(main, IDM_ORBITS_EARTH_MOON_SUN));
     const std::vector<Command> commands = {
         {"Tables > Moon", main, WM_COMMAND, IDM_TABLES_MOON},
@@ -139,6 +154,7 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
 
     ASSERT_TRUE(g_under.actionRan);
     EXPECT_TRUE(g_under.boxFound);
+    EXPECT_TRUE(g_under.aboveTheBox.empty()) << "a window of the program came over the box";
     EXPECT_EQ(g_under.shownAfterPosted, shownBefore) << "a posted command opened or closed a window under the box";
     EXPECT_EQ(g_under.shownAfterSent, shownBefore) << "a sent command opened or closed a window under the box";
     EXPECT_TRUE(g_under.ownerShownAfterSent) << "the box's owner was closed under it";

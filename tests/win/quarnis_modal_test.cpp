@@ -40,6 +40,16 @@ std::set<HWND> ShownWindows()
     return g_shown;
 }
 
+// The shown windows of the program's thread above `box` (nearer the top of the screen's order).
+std::vector<HWND> ShownAbove(HWND box)
+{
+    std::vector<HWND> above;
+    for (HWND window = GetWindow(box, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV))
+        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            above.push_back(window);
+    return above;
+}
+
 // A command as another process sends or posts it: a message to a window of the program.
 struct Command {
     HWND target;
@@ -54,6 +64,7 @@ struct UnderTheBox {
     std::vector<Command> sent;
     bool actionRan = false;
     bool boxFound = false;
+    std::vector<HWND> aboveTheBox; // after the commands
     std::set<HWND> shownAfterPosted, shownAfterSent;
     std::size_t requestsAfterPosted = 0, requestsAfterSent = 0;
 };
@@ -83,6 +94,8 @@ void SendCommandsAndCloseTheBox()
     g_under.requestsAfterSent = TakeStandInLog().size();
     HWND box = FindWindowA("#32770", kBoxCaption);
     g_under.boxFound = box != nullptr;
+    if (box)
+        g_under.aboveTheBox = ShownAbove(box);
     if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
@@ -125,7 +138,8 @@ protected:
 // owner hid it under the box. With a real box owned by the minor planets' selection, each Get
 // (the command, a button's click, the other selection's Get), Help > About, WM_CLOSE and the window
 // menu's Close to the owner are posted (before the box's loop runs) and sent (from within it): no
-// request reaches the service, no window opens or closes, no box is asked for. Then a Get runs.
+// request reaches the service, no window opens, closes or comes over the box, no box is asked for.
+// Then a Get runs.
 TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow)
 {
     HWND main = MainWindow();
@@ -158,6 +172,7 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
 
     ASSERT_TRUE(g_under.actionRan);
     EXPECT_TRUE(g_under.boxFound);
+    EXPECT_TRUE(g_under.aboveTheBox.empty()) << "a window of the program came over the box";
     EXPECT_EQ(g_under.requestsAfterPosted, 0u) << "a posted Get ran a query under the box";
     EXPECT_EQ(g_under.requestsAfterSent, 0u) << "a sent Get ran a query under the box";
     EXPECT_EQ(g_under.shownAfterPosted, shownBefore) << "a posted command opened or closed a window under the box";
