@@ -27,119 +27,114 @@ BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
 
 namespace {
 
-// A box kept until the file dialog closes, under its caption and text.
+// A box kept until what is up now closes, under its caption and text.
 struct KeptBox {
     std::string key;
     std::function<void()> show;
 };
 
-// The file dialog up now (one at a time: it is modal): its owner, the thread's hooks on activation
-// and on the messages it takes, the program's windows disabled because they opened behind it, and
-// the boxes asked for behind it.
-struct OpenFileDialog {
-    int depth = 0;
-    HWND owner = nullptr;
+// The file dialogs and boxes up now (a box may be asked for over another by the program's own
+// work, a test's sink for one): the owner of each, the innermost last, the thread's hooks on
+// activation and on the messages it takes, the program's windows disabled because they opened
+// behind, and the boxes asked for meanwhile.
+struct ModalsUp {
+    std::vector<HWND> owners;
     HHOOK hook = nullptr;
     HHOOK commandHook = nullptr;
     std::vector<HWND> disabledLater;
     std::vector<KeptBox> keptBoxes;
 };
-OpenFileDialog g_fileDialog;
+ModalsUp g_modals;
 
-// How many message boxes are up (a box may ask for another over it).
-int g_boxesUp = 0;
-
-// A window of the program itself, made with its module: not one of the system's libraries.
+// A window of the program itself, made with its module: not one of the system's libraries (a
+// message box is made with none, a file dialog with comdlg32's).
 bool ProgramWindow(HWND window)
 {
     return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)) == GetModuleHandleA(nullptr);
 }
 
-// A window of the program about to be activated behind the file dialog is disabled and left
-// inactive (the dialog, or a box over it, keeps the activation and the keys); the owner once the
-// dialog has enabled it again as it closes is activated as usual.
-LRESULT CALLBACK RefuseActivationBehindDialog(int code, WPARAM wParam, LPARAM lParam)
+// A window of the program about to be activated behind the file dialog or box is disabled and left
+// inactive (the dialog or box keeps the activation and the keys); the innermost owner, once the
+// dialog or box has enabled it again as it closes, is activated as usual.
+LRESULT CALLBACK RefuseActivationBehindModal(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_ACTIVATE) {
         HWND window = reinterpret_cast<HWND>(wParam);
-        const bool ownerLetGo = window == g_fileDialog.owner && IsWindowEnabled(window);
+        const bool ownerLetGo = window == g_modals.owners.back() && IsWindowEnabled(window);
         if (ProgramWindow(window) && !ownerLetGo) {
             if (IsWindowEnabled(window)) {
                 EnableWindow(window, FALSE);
-                g_fileDialog.disabledLater.push_back(window);
+                g_modals.disabledLater.push_back(window);
             }
             return 1;
         }
     }
-    return CallNextHookEx(g_fileDialog.hook, code, wParam, lParam);
+    return CallNextHookEx(g_modals.hook, code, wParam, lParam);
 }
 
-// A command posted to a window of the program while the file dialog is up becomes WM_NULL before
-// the dialog's loop dispatches it: it reaches no window. The dialog's own messages pass.
+// A command posted to a window of the program while a file dialog or box is up becomes WM_NULL
+// before the dialog's or box's loop dispatches it: it reaches no window. Their own messages pass.
 LRESULT CALLBACK DropPostedCommands(int code, WPARAM removal, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         MSG* posted = reinterpret_cast<MSG*>(lParam);
-        if (posted->hwnd && CommandRefusedBehindFileDialog(posted->message, posted->wParam) && ProgramWindow(posted->hwnd))
+        if (posted->hwnd && CommandRefusedWhileModalUp(posted->message, posted->wParam) && ProgramWindow(posted->hwnd))
             posted->message = WM_NULL;
     }
-    return CallNextHookEx(g_fileDialog.commandHook, code, removal, lParam);
+    return CallNextHookEx(g_modals.commandHook, code, removal, lParam);
 }
 
 } // namespace
 
-FileDialogUpScope::FileDialogUpScope(HWND owner)
+ModalUpScope::ModalUpScope(HWND owner) : others_(owner)
 {
-    if (g_fileDialog.depth++ > 0)
+    g_modals.owners.push_back(owner);
+    if (g_modals.owners.size() > 1)
         return;
-    g_fileDialog.owner = owner;
-    g_fileDialog.hook = SetWindowsHookExA(WH_CBT, RefuseActivationBehindDialog, nullptr, GetCurrentThreadId());
-    g_fileDialog.commandHook = SetWindowsHookExA(WH_GETMESSAGE, DropPostedCommands, nullptr, GetCurrentThreadId());
+    g_modals.hook = SetWindowsHookExA(WH_CBT, RefuseActivationBehindModal, nullptr, GetCurrentThreadId());
+    g_modals.commandHook = SetWindowsHookExA(WH_GETMESSAGE, DropPostedCommands, nullptr, GetCurrentThreadId());
 }
 
-FileDialogUpScope::~FileDialogUpScope()
+ModalUpScope::~ModalUpScope()
 {
-    if (--g_fileDialog.depth > 0)
+    g_modals.owners.pop_back();
+    if (!g_modals.owners.empty())
         return;
-    if (g_fileDialog.hook)
-        UnhookWindowsHookEx(g_fileDialog.hook);
-    if (g_fileDialog.commandHook)
-        UnhookWindowsHookEx(g_fileDialog.commandHook);
-    for (HWND window : g_fileDialog.disabledLater)
+    if (g_modals.hook)
+        UnhookWindowsHookEx(g_modals.hook);
+    if (g_modals.commandHook)
+        UnhookWindowsHookEx(g_modals.commandHook);
+    for (HWND window : g_modals.disabledLater)
         if (IsWindow(window))
             EnableWindow(window, TRUE);
-    const std::vector<KeptBox> boxes = std::move(g_fileDialog.keptBoxes);
-    g_fileDialog = OpenFileDialog();
-    // The boxes asked for behind the dialog, now that it has closed, in the order they were asked.
+    const std::vector<KeptBox> boxes = std::move(g_modals.keptBoxes);
+    g_modals = ModalsUp();
+    // The boxes asked for meanwhile, now that it has closed, in the order they were asked.
     for (const KeptBox& box : boxes)
         box.show();
 }
 
-bool FileDialogIsUp() { return g_fileDialog.depth > 0; }
+bool ModalIsUp() { return !g_modals.owners.empty(); }
 
-BoxUpScope::BoxUpScope() { ++g_boxesUp; }
+bool FileDialogMayOpen() { return !ModalIsUp(); }
 
-BoxUpScope::~BoxUpScope() { --g_boxesUp; }
-
-bool FileDialogMayOpen() { return !FileDialogIsUp() && g_boxesUp == 0; }
-
-bool CommandRefusedBehindFileDialog(UINT message, WPARAM wParam)
+bool CommandRefusedWhileModalUp(UINT message, WPARAM wParam)
 {
-    if (!FileDialogIsUp())
+    if (!ModalIsUp())
         return false;
     if (message == WM_SYSCOMMAND)
         return (wParam & 0xFFF0) == SC_CLOSE;
     return message == WM_COMMAND || message == WM_CLOSE || message == BM_CLICK;
 }
 
-bool BoxWaitsForFileDialog(const std::string& key, std::function<void()> show)
+bool BoxWaitsWhileModalUp(const std::string& key, std::function<void()> show)
 {
-    if (!FileDialogIsUp())
+    if (!ModalIsUp())
         return false;
-    for (const KeptBox& box : g_fileDialog.keptBoxes)
+    for (const KeptBox& box : g_modals.keptBoxes)
         if (box.key == key)
             return true;
-    g_fileDialog.keptBoxes.push_back({key, std::move(show)});
+    g_modals.keptBoxes.push_back({key, std::move(show)});
     return true;
 }
 

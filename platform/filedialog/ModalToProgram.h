@@ -37,59 +37,57 @@ private:
     std::vector<HWND> disabled_;
 };
 
-// Marks a file dialog (or a test's chooser in its place) as up for the life of the object. A
-// message posted or sent to the program is still dispatched by the dialog's own message loop, so
-// while it is up no command of the program acts, however it arrives (CommandRefusedBehindFileDialog):
-// a command posted to any window of the program (from a timer's work, or from another process) is
-// dropped before it is dispatched (a hook of the thread on the messages it takes), and each window
-// procedure of the programs refuses one sent to it. A box asked for meanwhile waits until the dialog
-// has closed (BoxWaitsForFileDialog), and no second file dialog opens over it.
+// Marks a file dialog or a message box (or a test's chooser or sink in its place) as up for the
+// life of the object, and keeps the program out of its way, the one as the other. Every other
+// shown window of the thread is disabled (OtherWindowsDisabled, `owner` kept: the dialog or box
+// disables and enables it itself). A message posted or sent to the program is still dispatched by
+// the dialog's or box's own message loop, so while it is up no command of the program acts, however
+// it arrives (CommandRefusedWhileModalUp): a command posted to any window of the program (from a
+// timer's work, or from another process) is dropped before it is dispatched (a hook of the thread on
+// the messages it takes), and each window procedure of the programs refuses one sent to it. So no
+// command opens a window over it, nor closes or hides the owner under a box (disabling the windows
+// shown when a box opened was not enough: Moon Tables opened by a command sent under a box came up
+// enabled over it, and a WM_CLOSE sent to its owner hid the owner with the box up). A box asked for
+// meanwhile waits until it has closed (BoxWaitsWhileModalUp), and no file dialog opens over it
+// (FileDialogMayOpen).
 // Whatever window of the program opens meanwhile all the same (a timer's work) is kept from the
 // input like the others: its activation is refused (a hook of the thread on activation for the
 // object's life) and it is disabled then, and enabled again when the object ends. Every path that
 // shows a window for the user to work in activates it (ShowWindow, SetActiveWindow, a focus given
 // to one of its controls, a click on it).
-// `owner` is the dialog's owner, which the dialog enables and activates again as it closes; the
-// windows of the system's libraries (the dialog itself, its boxes and menus) are let be.
-class FileDialogUpScope {
+// `owner` is the top-level window that owns the dialog or box, which it enables and activates again
+// as it closes; the windows of the system's libraries (the dialog itself, the box, their menus) are
+// let be.
+class ModalUpScope {
 public:
-    explicit FileDialogUpScope(HWND owner);
-    ~FileDialogUpScope();
-    FileDialogUpScope(const FileDialogUpScope&) = delete;
-    FileDialogUpScope& operator=(const FileDialogUpScope&) = delete;
+    explicit ModalUpScope(HWND owner);
+    ~ModalUpScope();
+    ModalUpScope(const ModalUpScope&) = delete;
+    ModalUpScope& operator=(const ModalUpScope&) = delete;
+
+private:
+    OtherWindowsDisabled others_;
 };
 
-// True while a FileDialogUpScope lives.
-bool FileDialogIsUp();
-
-// Marks a message box of the program (or a test's sink in its place) as up for the life of the
-// object, so that no file dialog opens over it (FileDialogMayOpen): a command sent or posted to the
-// program is still dispatched by the box's own message loop, and a file dialog opened there would
-// take the keys meant for the box and, as it closed, enable again the box's owner under the box.
-class BoxUpScope {
-public:
-    BoxUpScope();
-    ~BoxUpScope();
-    BoxUpScope(const BoxUpScope&) = delete;
-    BoxUpScope& operator=(const BoxUpScope&) = delete;
-};
+// True while a ModalUpScope lives: a file dialog or a box is up.
+bool ModalIsUp();
 
 // False while a file dialog or a message box is up: no file dialog opens then (none over another,
 // none over a box), and the command that asked for one acts as if it had been cancelled.
 bool FileDialogMayOpen();
 
-// True when `message` is a command and a file dialog is up: the window procedure that takes it
-// returns at once, acting on nothing. Commands are WM_COMMAND (menus, buttons, accelerators, and
-// whatever a control tells its dialog), WM_CLOSE, the window menu's Close (WM_SYSCOMMAND SC_CLOSE)
-// and a button's BM_CLICK; the window menu's other commands (minimize, restore: the window manager
-// sends them) move windows and act on nothing of the program.
-bool CommandRefusedBehindFileDialog(UINT message, WPARAM wParam);
+// True when `message` is a command and a file dialog or a box is up: the window procedure that
+// takes it returns at once, acting on nothing. Commands are WM_COMMAND (menus, buttons,
+// accelerators, and whatever a control tells its dialog), WM_CLOSE, the window menu's Close
+// (WM_SYSCOMMAND SC_CLOSE) and a button's BM_CLICK; the window menu's other commands (minimize,
+// restore: the window manager sends them) move windows and act on nothing of the program.
+bool CommandRefusedWhileModalUp(UINT message, WPARAM wParam);
 
-// When a file dialog is up, keeps `show` (a box for the user) to run once the dialog has closed
-// and returns true: no box stacks over the dialog, where it would take its keys. A box kept under
-// the same `key` (its caption and text) is kept once. False, and nothing kept, when no file dialog
+// When a file dialog or a box is up, keeps `show` (a box for the user) to run once it has closed
+// and returns true: no box stacks over the dialog or box, where it would take its keys. A box kept
+// under the same `key` (its caption and text) is kept once. False, and nothing kept, when neither
 // is up: the caller shows its box now.
-bool BoxWaitsForFileDialog(const std::string& key, std::function<void()> show);
+bool BoxWaitsWhileModalUp(const std::string& key, std::function<void()> show);
 
 // The owner a box or dialog gets: the top-level window that holds `window` (a control's dialog)
 // when it is shown, else the window that owns that one at the root (the program's main window);

@@ -698,7 +698,8 @@ int CommandsBehindTheBox(HWND, const char*, const char*, UINT)
 // while a box was up, opened their dialogs over it (which, closing, enabled the box's owner under
 // the box). The box is modal to the whole program, as a file dialog is: every other window is
 // disabled while it is up (a click on the main window's menu reached File > Open behind a box owned
-// by a dialog). The Save As asked for behind it opens at the frame's first tick after it.
+// by a dialog), and the Save As sent behind it is refused, as behind a file dialog: none opens at
+// the frame's first tick after it. Clicked then, it opens at the next tick.
 TEST_F(MinorPlanet, NoFileDialogOpensOverABox)
 {
     OpenFile(ceres);
@@ -714,6 +715,9 @@ TEST_F(MinorPlanet, NoFileDialogOpensOverABox)
     EXPECT_FALSE(g_editorEnabledInTheBox);
     EXPECT_TRUE(IsWindowEnabled(MainWindow()));
     EXPECT_TRUE(IsWindowEnabled(Windows().hTextEditor));
+    SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
+    EXPECT_EQ(g_chooserCalls, 0);
+    Command(Windows().hTextEditor, IDC_EDITOR_SAVE_AS);
     SendMessageA(MainWindow(), WM_TIMER, kAnimationTimer, 0);
     EXPECT_EQ(g_chooserCalls, 1);
     EXPECT_TRUE(TakeMessageBoxes().empty());

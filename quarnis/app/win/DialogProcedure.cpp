@@ -43,7 +43,7 @@ int ClosingCommandOf(HWND dialog)
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+    if (CommandRefusedWhileModalUp(message, wParam)) // a file dialog or box is modal to the program
         return TRUE;
     if (message != WM_COMMAND)
         return FALSE;

@@ -101,7 +101,7 @@ void OnMenuCommand(HWND window, int id)
 
 LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+    if (CommandRefusedWhileModalUp(message, wParam)) // a file dialog or box is modal to the program
         return 0;
     switch (message) {
     case WM_CREATE:

@@ -353,10 +353,10 @@ void ShowCometSelection()
 
 void OnGetCommand(int id)
 {
-    // No query starts behind a file dialog: the dialog's message loop still dispatches a Get
-    // posted to a selection dialog (hidden or disabled), and the query's windows would open over
-    // the dialog and take its input. Nothing is touched, nothing is said.
-    if (FileDialogIsUp())
+    // No query starts behind a file dialog or box: its message loop still dispatches a Get posted
+    // to a selection dialog (hidden or disabled), and the query's windows would open over it and
+    // take its input. Nothing is touched, nothing is said.
+    if (ModalIsUp())
         return;
     // One query at a time: nothing of the running one is touched.
     if (RefuseWhileQueryRuns(QuarnisWindows().hMainWindow))

@@ -15,7 +15,7 @@ void ShowCometSelection();
 void FillAsteroidCombo();
 void FillCometCombo();
 // A Get command: makes the query of what its dialog's list shows (MakeQuery) and runs it; none
-// while a file dialog is up (FileDialogIsUp), whoever sent the command.
+// while a file dialog or box is up (ModalIsUp), whoever sent the command.
 void OnGetCommand(int id);
 void OnSelectionHelp(HWND dialog, int id);
 

@@ -167,9 +167,9 @@ std::string RunningText()
 
 INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
-    // Its Cancel is refused while a file dialog is up, as every window's commands are: the dialog
+    // Its Cancel is refused while a file dialog or box is up, as every window's commands are: it
     // is modal to the program, whoever sent the command.
-    if (CommandRefusedBehindFileDialog(message, wParam))
+    if (CommandRefusedWhileModalUp(message, wParam))
         return TRUE;
     switch (message) {
     case WM_INITDIALOG:

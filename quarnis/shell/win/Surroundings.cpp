@@ -126,14 +126,14 @@ namespace {
 // A box of text in the ANSI code page, or of UTF-8 text shown as its characters.
 int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type, bool utf8)
 {
-    // Asked for behind a file dialog: shown once the dialog has closed (its boxes only inform).
-    if (BoxWaitsForFileDialog(caption + '\n' + text, [=] {
+    // Asked for behind a file dialog or another box: shown once that has closed (its boxes only
+    // inform).
+    if (BoxWaitsWhileModalUp(caption + '\n' + text, [=] {
             ShowMessageBox(IsWindow(owner) ? owner : nullptr, text, caption, type, utf8);
         }))
         return IDOK;
     HWND window = OwnerWindow(owner);
-    const OtherWindowsDisabled others(window);
-    const BoxUpScope boxUp;
+    const ModalUpScope up(window); // modal to the whole program, as a file dialog is
     if (g_surroundings.messageBoxSink)
         return g_surroundings.messageBoxSink(window, text.c_str(), caption.c_str(), type);
     const std::string fitted = FittedToScreen(window, text, utf8);
@@ -166,8 +166,7 @@ bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dia
     if (!FileDialogMayOpen()) // none opens over another file dialog or over a box
         return false;
     HWND window = OwnerWindow(owner);
-    const OtherWindowsDisabled others(window);
-    const FileDialogUpScope up(window);
+    const ModalUpScope up(window);
     RememberDialogFolder(path);
     const bool chosen = (replacement ? replacement : dialog)(window, path);
     if (chosen)

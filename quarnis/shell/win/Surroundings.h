@@ -23,12 +23,13 @@ void AnswerSentMessagesAndPaint();
 // Message boxes go through this sink; by default MessageBoxA.
 using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption, UINT type);
 void SetMessageBoxSink(MessageBoxSink sink);
-// Shows a message box owned by `owner` (the main window when null). While it is up every other
-// window of Quarnis is disabled as well as the owner, so no menu, button or query can start
-// until it is closed; the box stays on top of the window it concerns. The box shown has each line
+// Shows a message box owned by `owner` (the main window when null). While it is up it is modal to
+// the whole program as a file dialog is (ModalUpScope): every other window of Quarnis is disabled
+// as well as the owner, and no command acts however it is sent, so no menu, button or query can
+// start and no window opens over the box until it is closed. The box shown has each line
 // wider than half the screen's work area broken (after a path's separators first), so it keeps
-// to the screen; the sink is given the text as written. Asked for while a file dialog is up, the
-// box is shown once the dialog has closed (the same box once) and IDOK returned at once.
+// to the screen; the sink is given the text as written. Asked for while a file dialog or another
+// box is up, the box is shown once that has closed (the same box once) and IDOK returned at once.
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 // The same for a text in UTF-8 (text from outside, decoded): shown as its characters in a
 // wide-character box (MessageBoxW); the sink is given the UTF-8 text.

@@ -377,7 +377,7 @@ INT_PTR SharedOkCommand(HWND dialog)
 // Each message is one command of the scene: what it changed is redrawn once it is done.
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+    if (CommandRefusedWhileModalUp(message, wParam)) // a file dialog or box is modal to the program
         return TRUE;
     BeginSceneCommand();
     if (!MayTakeLong(message, wParam, lParam)) {

@@ -723,7 +723,7 @@ void OnDestroy(HWND window)
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CommandRefusedBehindFileDialog(message, wParam)) // the file dialog is modal to the program
+    if (CommandRefusedWhileModalUp(message, wParam)) // a file dialog or box is modal to the program
         return 0;
     ApplyViewModeWhenChanged(window);
     switch (message) {

@@ -79,8 +79,7 @@ BOOL ChooseFileName(OPENFILENAMEA* dialog, int save)
     if (!FileDialogMayOpen()) // none opens over another file dialog or over a box
         return FALSE;
     dialog->hwndOwner = ModalOwner(dialog->hwndOwner, nullptr);
-    const OtherWindowsDisabled others(dialog->hwndOwner);
-    const FileDialogUpScope up(dialog->hwndOwner);
+    const ModalUpScope up(dialog->hwndOwner);
     BOOL chosen = FALSE;
     if (g_chooser) {
         chosen = g_chooser(dialog, save);

@@ -17,16 +17,16 @@ void SetMessageBoxSink(MessageBoxSink sink)
 
 int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
-    // Asked for behind a file dialog: shown once the dialog has closed (its boxes only inform).
+    // Asked for behind a file dialog or another box: shown once that has closed (its boxes only
+    // inform).
     const std::string shown = text ? text : "", title = caption ? caption : "";
-    if (BoxWaitsForFileDialog(title + '\n' + shown, [=] {
+    if (BoxWaitsWhileModalUp(title + '\n' + shown, [=] {
             CaelvexMessageBox(IsWindow(owner) ? owner : nullptr, shown.c_str(), title.c_str(), type);
         }))
         return IDOK;
-    // Modal to the whole program, as a file dialog is: no other window takes a click meanwhile, and
-    // no file dialog opens over it.
-    const OtherWindowsDisabled others(owner ? GetAncestor(owner, GA_ROOT) : nullptr);
-    const BoxUpScope boxUp;
+    // Modal to the whole program, as a file dialog is: no other window takes a click meanwhile, no
+    // command acts, and no window or file dialog opens over it.
+    const ModalUpScope up(owner ? GetAncestor(owner, GA_ROOT) : nullptr);
     if (g_sink)
         return g_sink(owner, text, caption, type);
     CursorForUserTurn(true);

@@ -8,9 +8,10 @@
 
 typedef int (*MessageBoxSink)(HWND owner, const char* text, const char* caption, UINT type);
 
-// Asked for while a file dialog is up, the box is shown once the dialog has closed (the same box
-// once) and IDOK returned at once: every box of the program only informs. While it is up every
-// other shown window of the program is disabled, and no file dialog opens (FileDialogMayOpen).
+// Asked for while a file dialog or another box is up, the box is shown once that has closed (the
+// same box once) and IDOK returned at once: every box of the program only informs. While it is up
+// it is modal to the whole program as a file dialog is (ModalUpScope): every other shown window is
+// disabled, no command acts, and no file dialog opens (FileDialogMayOpen).
 int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // Sends every later message box to sink (nullptr: real message boxes again).

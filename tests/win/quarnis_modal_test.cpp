@@ -1,0 +1,192 @@
+// A message box of Quarnis is modal to the whole program as a file dialog is: while a real box is
+// up, a Get sent or posted to a selection dialog (as another process's clicks come: the box's own
+// message loop hands them on) runs no query, and no command closes or opens a window.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "QuarnisWindows.h"
+#include "Surroundings.h"
+#include "quarnis_support.h"
+#include "resource.h"
+#include "test_files.h"
+
+using namespace quarnis_test;
+
+namespace {
+
+constexpr char kBoxCaption[] = "Modal box test";
+
+std::set<HWND> g_shown;
+
+BOOL CALLBACK NoteShown(HWND window, LPARAM)
+{
+    char caption[64] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && std::string(caption) != kBoxCaption)
+        g_shown.insert(window);
+    return TRUE;
+}
+
+// The shown top-level windows of the program's thread, the box aside.
+std::set<HWND> ShownWindows()
+{
+    g_shown.clear();
+    EnumThreadWindows(GetCurrentThreadId(), NoteShown, 0);
+    return g_shown;
+}
+
+// The shown windows of the program's thread above `box` (nearer the top of the screen's order).
+std::vector<HWND> ShownAbove(HWND box)
+{
+    std::vector<HWND> above;
+    for (HWND window = GetWindow(box, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV))
+        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            above.push_back(window);
+    return above;
+}
+
+// A command as another process sends or posts it: a message to a window of the program.
+struct Command {
+    HWND target;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// What the test's action saw in the box's loop, after the posted commands (posted before it) and
+// after sending them.
+struct UnderTheBox {
+    std::vector<Command> sent;
+    bool actionRan = false;
+    bool boxFound = false;
+    std::vector<HWND> aboveTheBox; // after the commands
+    std::set<HWND> shownAfterPosted, shownAfterSent;
+    std::size_t requestsAfterPosted = 0, requestsAfterSent = 0;
+};
+UnderTheBox g_under;
+
+int g_boxesAskedUnder = 0;
+
+// The test's box is shown for real, with its own message loop (the program's scope already around
+// it); any other box asked for meanwhile is counted, never shown, so that none waits for a user.
+int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type)
+{
+    if (std::string(caption) != kBoxCaption) {
+        ++g_boxesAskedUnder;
+        return IDOK;
+    }
+    return MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
+}
+
+void SendCommandsAndCloseTheBox()
+{
+    g_under.actionRan = true;
+    g_under.shownAfterPosted = ShownWindows();
+    g_under.requestsAfterPosted = TakeStandInLog().size();
+    for (const Command& c : g_under.sent)
+        SendMessageA(c.target, c.message, c.wParam, c.lParam);
+    g_under.shownAfterSent = ShownWindows();
+    g_under.requestsAfterSent = TakeStandInLog().size();
+    HWND box = FindWindowA("#32770", kBoxCaption);
+    g_under.boxFound = box != nullptr;
+    if (box)
+        g_under.aboveTheBox = ShownAbove(box);
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+Command GetClicked(HWND dialog, int button)
+{
+    return {dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button))};
+}
+
+class QuarnisModalBox : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MainWindow();
+        StartStandIn();
+    }
+    static void TearDownTestSuite() { StopStandIn(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(PythonShimInstalled()) << "run: WINEPREFIX=<prefix> bash tools/install-python-shim.sh";
+        ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
+        SetStandInMode("ok");
+        TakeBoxes();
+        TakeStandInLog();
+    }
+    void TearDown() override
+    {
+        RecordBoxes();
+        const QuarnisWindowState& w = QuarnisWindows();
+        for (HWND dialog : {w.hTextEditor, w.hCometTextEditor, w.hObsEditor, w.hEphEditor, w.hSelectAsteroid,
+                            w.hSelectComet, w.hNameEditor, w.hCometNameEditor, w.hAbout})
+            ShowWindow(dialog, SW_HIDE);
+    }
+};
+
+} // namespace
+
+// A Get sent to a selection dialog under a box ran its query, whose result window covered the box
+// (with a silent service, three such Gets stacked three boxes), and a WM_CLOSE sent to the box's
+// owner hid it under the box. With a real box owned by the minor planets' selection, each Get
+// (the command, a button's click, the other selection's Get), Help > About, WM_CLOSE and the window
+// menu's Close to the owner are posted (before the box's loop runs) and sent (from within it): no
+// request reaches the service, no window opens, closes or comes over the box, no box is asked for.
+// Then a Get runs.
+TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow)
+{
+    HWND main = MainWindow();
+    const QuarnisWindowState& w = QuarnisWindows();
+    SendMessageA(main, WM_COMMAND, IDM_SELECT_COMET, 0);
+    SendMessageA(main, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
+    HWND owner = w.hSelectAsteroid;
+    ASSERT_TRUE(IsWindowVisible(owner));
+    ASSERT_TRUE(IsWindowVisible(w.hSelectComet));
+    const std::vector<Command> commands = {
+        GetClicked(owner, IDC_GET_ELEMENTS),
+        {GetDlgItem(owner, IDC_GET_EPHEMERIS), BM_CLICK, 0, 0},
+        GetClicked(w.hSelectComet, IDC_GET_COMET_OBSERVATIONS),
+        {main, WM_COMMAND, IDM_ABOUT_QUARNIS, 0},
+        {owner, WM_CLOSE, 0, 0},
+        {owner, WM_SYSCOMMAND, SC_CLOSE, 0},
+    };
+    const std::set<HWND> shownBefore = ShownWindows();
+    g_under = UnderTheBox();
+    g_under.sent = commands;
+    HWND action = MakeActionWindow(SendCommandsAndCloseTheBox);
+    for (const Command& c : commands)
+        PostMessageA(c.target, c.message, c.wParam, c.lParam);
+    PostMessageA(action, WM_APP, 0, 0);
+    g_boxesAskedUnder = 0;
+    SetMessageBoxSink(RealTestBoxOnly);
+    QuarnisMessageBox(owner, "A notice.", kBoxCaption, MB_OK);
+    RecordBoxes();
+    DestroyWindow(action);
+
+    ASSERT_TRUE(g_under.actionRan);
+    EXPECT_TRUE(g_under.boxFound);
+    EXPECT_TRUE(g_under.aboveTheBox.empty()) << "a window of the program came over the box";
+    EXPECT_EQ(g_under.requestsAfterPosted, 0u) << "a posted Get ran a query under the box";
+    EXPECT_EQ(g_under.requestsAfterSent, 0u) << "a sent Get ran a query under the box";
+    EXPECT_EQ(g_under.shownAfterPosted, shownBefore) << "a posted command opened or closed a window under the box";
+    EXPECT_EQ(g_under.shownAfterSent, shownBefore) << "a sent command opened or closed a window under the box";
+    EXPECT_EQ(ShownWindows(), shownBefore);
+    EXPECT_TRUE(TakeStandInLog().empty()) << "a Get under the box ran a query";
+    EXPECT_EQ(g_boxesAskedUnder, 0);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+
+    // Once the box has closed, a Get runs its query.
+    SendMessageA(owner, WM_COMMAND, commands[0].wParam, commands[0].lParam);
+    EXPECT_EQ(TakeStandInLog().size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(w.hTextEditor));
+    TakeBoxes();
+}
