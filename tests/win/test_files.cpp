@@ -110,51 +110,34 @@ struct Prober {
     FileDialogProbe* probe;
     HWND dialog;
     std::vector<std::string>* enabled; // where the shown windows found enabled go
-    HWND marker;  // a window of the program's thread that counts the WM_APP reaching it
-    DWORD thread; // the program's thread
+    HHOOK hook; // on the program's thread: counts the markers and ticks it takes
 };
 
-// The WM_APP messages that reached the marker windows, and the timer ticks of the windows the probe
-// watches, taken by the program's thread (the loop of a dialog included).
+// Taken by the program's thread (from the loop of a dialog too): the markers posted to its main
+// window (a message of no meaning to it) and the ticks of its main window's timers.
+UINT g_marker = 0;
+HWND g_mainWindow = nullptr;
 volatile LONG g_markersTaken = 0;
 volatile LONG g_ticksTaken = 0;
-HWND g_tickingWindow = nullptr;
-HHOOK g_tickHook = nullptr;
 
-LRESULT CALLBACK MarkerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_APP) {
-        InterlockedIncrement(&g_markersTaken);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK CountTicks(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK CountMarkersAndTicks(int code, WPARAM wParam, LPARAM lParam)
 {
     const MSG* message = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_TIMER && message->hwnd == g_tickingWindow)
-        InterlockedIncrement(&g_ticksTaken);
-    return CallNextHookEx(g_tickHook, code, wParam, lParam);
-}
-
-// A hidden window of the calling thread that counts the WM_APP reaching it.
-HWND MakeMarkerWindow()
-{
-    WNDCLASSA kind = {};
-    kind.lpfnWndProc = MarkerProcedure;
-    kind.hInstance = GetModuleHandleA(nullptr);
-    kind.lpszClassName = "TestMarkerWindow";
-    RegisterClassA(&kind); // fails harmlessly when registered by an earlier call
-    return CreateWindowExA(0, kind.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, kind.hInstance, nullptr);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->hwnd == g_mainWindow) {
+        if (message->message == g_marker)
+            InterlockedIncrement(&g_markersTaken);
+        else if (message->message == WM_TIMER)
+            InterlockedIncrement(&g_ticksTaken);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Waits until the program's thread has taken every message posted to it so far: a marker posted
 // now comes after them (posted messages are taken in order).
-void WaitUntilPostedMessagesTaken(HWND marker)
+void WaitUntilPostedMessagesTaken()
 {
     const LONG expected = InterlockedCompareExchange(&g_markersTaken, 0, 0) + 1;
-    PostMessageA(marker, WM_APP, 0, 0);
+    PostMessageA(g_mainWindow, g_marker, 0, 0);
     WaitUntil([expected] { return InterlockedCompareExchange(&g_markersTaken, 0, 0) >= expected; });
 }
 
@@ -178,11 +161,14 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
     const std::unique_ptr<Prober> owned(static_cast<Prober*>(parameter));
     Prober* prober = owned.get();
     FileDialogProbe* probe = prober->probe;
-    if (!WaitUntil([prober] { return (prober->dialog = OwnDialog(prober->caption.c_str(), nullptr)) != nullptr; }))
+    if (!WaitUntil([prober] { return (prober->dialog = OwnDialog(prober->caption.c_str(), nullptr)) != nullptr; })) {
+        if (prober->hook)
+            UnhookWindowsHookEx(prober->hook);
         return 0;
+    }
     probe->sawDialog = true;
     // The dialog's loop runs (it took what was posted before).
-    WaitUntilPostedMessagesTaken(prober->marker);
+    WaitUntilPostedMessagesTaken();
     probe->owner = GetWindow(prober->dialog, GW_OWNER);
     probe->mainEnabled = false;
     const DWORD thread = GetWindowThreadProcessId(probe->mainWindow, nullptr);
@@ -198,10 +184,10 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
                             kHangGuardMilliseconds, &result);
     }
     // The posted messages taken, and the main window's timer ticked as often as asked.
-    WaitUntilPostedMessagesTaken(prober->marker);
+    WaitUntilPostedMessagesTaken();
     const LONG ticks = InterlockedCompareExchange(&g_ticksTaken, 0, 0) + probe->timerTicks;
     WaitUntil([ticks] { return InterlockedCompareExchange(&g_ticksTaken, 0, 0) >= ticks; });
-    WaitUntilPostedMessagesTaken(prober->marker);
+    WaitUntilPostedMessagesTaken();
     prober->enabled = &probe->enabledLater;
     EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));
     GUITHREADINFO active = {};
@@ -210,6 +196,8 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
                                active.hwndActive == prober->dialog;
     PostMessageA(prober->dialog, WM_COMMAND, IDCANCEL, 0);
     WaitUntil([prober] { return !IsWindow(prober->dialog); });
+    if (prober->hook)
+        UnhookWindowsHookEx(prober->hook);
     return 0;
 }
 
@@ -217,12 +205,12 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
 
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe)
 {
-    // Made once, on the program's thread, which calls this.
-    static const HWND marker = MakeMarkerWindow();
-    if (!g_tickHook)
-        g_tickHook = SetWindowsHookExA(WH_GETMESSAGE, CountTicks, nullptr, GetCurrentThreadId());
-    g_tickingWindow = probe.mainWindow;
-    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr, marker, GetCurrentThreadId()};
+    if (!g_marker)
+        g_marker = RegisterWindowMessageA("Windows-side tests: a file dialog probe's marker");
+    g_mainWindow = probe.mainWindow;
+    const DWORD programThread = GetWindowThreadProcessId(probe.mainWindow, nullptr);
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountMarkersAndTicks, nullptr, programThread);
+    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr, hook};
     return CreateThread(nullptr, 0, ProbeFileDialog, prober, 0, nullptr);
 }
 

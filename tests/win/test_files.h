@@ -55,8 +55,7 @@ struct FileDialogProbe {
 // sends the messages to send (as another thread's or process's SendMessage comes: the dialog's loop
 // hands them to their windows), waits until they were taken (and the timer ticks asked for came),
 // notes the enabled shown windows and the active window again and cancels the dialog, waiting
-// until it has closed. Called on the program's thread; join with FinishTyping once the command
-// has returned.
+// until it has closed. Join with FinishTyping once the command has returned.
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);
 
 // A hidden window of the calling thread that calls `action` whenever the message WM_APP reaches it:
