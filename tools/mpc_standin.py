@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A stand-in for the Minor Planet Center services that Quarnis's scripts call, for tests.
 
-Serves on 127.0.0.1, on --port or a free port (written to --port-file once listening):
+Serves on 127.0.0.1, on --port or a free port (written to --port-file once listening, removed once it has stopped):
   GET  /web_service/search_orbits?number=N        orbital elements of a minor planet (or
        /web_service/search_orbits?designation=D   of a provisional designation: 2015 AB1)
   GET  /web_service/search_comet_orbits?number=NP  orbital elements of a periodic comet
@@ -957,6 +957,14 @@ def main():
         server.serve_forever()
     except KeyboardInterrupt:
         pass
+    server.server_close()
+    # The port file goes last: a test that stopped the stand-in waits for it to go before it
+    # starts another one, whose files share the names of this one's.
+    if arguments.port_file:
+        try:
+            os.remove(arguments.port_file)
+        except OSError:
+            pass
     return 0
 
 

@@ -120,10 +120,8 @@ TEST(DialogTable, EachMenuItemShowsItsDialogInFrontAndCancelClosesIt)
             SetActiveWindow(cover);
             SendMessageA(main, WM_COMMAND, row.menuItem, 0);
             Pump(100);
-            // The window manager's answer to the activation comes through the X server: on a busy
-            // machine later than 100 ms (bounded at 2 s).
-            for (int wait = 0; wait < 40 && GetActiveWindow() != Windows().*row.window; ++wait)
-                Pump(50);
+            // The window manager's answer to the activation comes through the X server: waited for.
+            PumpUntil([&row] { return GetActiveWindow() == Windows().*row.window; }, "the dialog's activation");
             HWND dialog = Windows().*row.window;
             const std::string where = "item " + std::to_string(row.menuItem) + " (" + Caption(dialog) +
                                       "), opening " + std::to_string(opening);
@@ -139,8 +137,8 @@ TEST(DialogTable, EachMenuItemShowsItsDialogInFrontAndCancelClosesIt)
             Pump(100);
             EXPECT_FALSE(IsWindow(dialog) && IsWindowVisible(dialog)) << where;
             EXPECT_TRUE(TakeMessageBoxes().empty()) << where;
-            if (GetMenuState(GetMenu(main), row.menuItem, MF_BYCOMMAND) & MF_GRAYED)
-                Pump(400); // the next tick enables the Tables items again
+            PumpUntil([&] { return !(GetMenuState(GetMenu(main), row.menuItem, MF_BYCOMMAND) & MF_GRAYED); },
+                      "the tick that enables the Tables items again");
         }
     }
 }

@@ -2,9 +2,19 @@
 
 #include <commctrl.h>
 
+// The benchmarks build the harness without GoogleTest: a wait that never ends is then only told.
+#if __has_include(<gtest/gtest.h>)
+#include <gtest/gtest.h>
+#define HARNESS_FAILURE(what) ADD_FAILURE() << what << " never came"
+#else
+#define HARNESS_FAILURE(what) std::fprintf(stderr, "%s never came\n", what)
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "event_waits.h"
 
 #include "AnimationClock.h"
 #include "Convert_to_Julian.h"
@@ -20,6 +30,7 @@
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "SolarEclipsePathWin.h"
+#include "TablesWindowState.h"
 #include "SkyViewState.h"
 #include "TextEditorState.h"
 #include "WindowHandles.h"
@@ -88,7 +99,8 @@ void CloseOpenTablesWindow()
     for (int ok : {IDC_SUN_TABS_OK, IDC_MOON_TABS_OK, IDC_PLANET_TABS_OK})
         if (GetDlgItem(host, ok))
             SendMessageA(host, WM_COMMAND, MAKEWPARAM(ok, BN_CLICKED), 0);
-    Pump(400);
+    PumpUntil([] { return TablesWindows().tablesItemsRequested == 0; }, "the tick that enables the Tables items");
+    Pump(20);
 }
 
 } // namespace
@@ -271,6 +283,13 @@ StateAtStart StartState()
     return g_stateAtStart;
 }
 
+namespace {
+
+// The animation timer's ticks that Pump dispatched.
+long g_ticksDispatched = 0;
+
+} // namespace
+
 void Pump(int milliseconds)
 {
     const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
@@ -279,10 +298,33 @@ void Pump(int milliseconds)
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT)
                 continue;
+            const bool tick = msg.message == WM_TIMER && msg.hwnd == g_mainWindow && msg.wParam == kAnimationTimer;
             DispatchProgramMessage(&msg);
+            if (tick)
+                ++g_ticksDispatched;
         }
         Sleep(5);
     } while (GetTickCount() < end);
+}
+
+bool PumpUntil(const std::function<bool()>& event, const char* what)
+{
+    const ULONGLONG end = GetTickCount64() + kHangGuardMilliseconds;
+    while (!event()) {
+        if (GetTickCount64() >= end) {
+            HARNESS_FAILURE(what);
+            return false;
+        }
+        Pump(10);
+    }
+    return true;
+}
+
+void PumpTicks(int ticks)
+{
+    const long until = g_ticksDispatched + ticks;
+    PumpUntil([until] { return g_ticksDispatched >= until; }, "the animation timer's tick");
+    Pump(10);
 }
 
 void RecordMessageBoxes() { SetMessageBoxSink(RecordBox); }

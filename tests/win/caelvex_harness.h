@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,18 @@ StateAtStart StartState();
 // them; nothing is checked).
 void SaveClientShot(const ClientPixels& shot, const char* name);
 
-// Dispatches the program's messages (as its message loop does) for about the given time.
+// Dispatches the program's messages (as its message loop does) for about the given time: what is
+// posted and the repaints it leads to. A test that waits for something to happen (a timer's tick,
+// another thread or process) waits for the event itself, with PumpUntil or PumpTicks.
 void Pump(int milliseconds);
+
+// Dispatches the program's messages until `event` holds: true. When it never does (the hang guard
+// of event_waits.h passed), false, after a test failure saying that `what` never came.
+bool PumpUntil(const std::function<bool()>& event, const char* what);
+
+// Dispatches the program's messages until the main window's animation timer has ticked `ticks`
+// more times (each tick handled), then what the ticks posted.
+void PumpTicks(int ticks);
 
 // Message boxes shown since the last call (then forgotten).
 std::vector<RecordedBox> TakeMessageBoxes();

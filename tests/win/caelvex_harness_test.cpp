@@ -754,7 +754,7 @@ TEST(Timer, TicksPaintWithoutTroubleAndServeTheTablesRequest)
     EXPECT_EQ(TablesWindows().tablesItemsRequested, 0);
     EXPECT_EQ(TablesWindows().openedFromMenu, 0);
     EXPECT_TRUE(MenuEnabled(window, IDM_TABLES_SUN));
-    Pump(700); // two real ticks
+    PumpTicks(2);
     EXPECT_TRUE(IsWindow(window));
 
     RequestSaveAs(); // the Text Editor's request is served by the next tick, once

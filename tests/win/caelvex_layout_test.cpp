@@ -1328,8 +1328,8 @@ TEST(DialogTemplates, TheArrowKeysGoRoundTheNotesTopics)
     Pump(100);
     SetFocus(GetDlgItem(notes, IDC_NOTES_HOUR_ANGLE));
     TypeKey(VK_DOWN);
-    for (int wait = 0; wait < 20 && GetFocus() == GetDlgItem(notes, IDC_NOTES_HOUR_ANGLE); ++wait)
-        Pump(100); // the key may reach a loaded machine's window late
+    // The key may reach a loaded machine's window late: the focus's move is waited for.
+    PumpUntil([notes] { return GetFocus() != GetDlgItem(notes, IDC_NOTES_HOUR_ANGLE); }, "the arrow key's move");
     EXPECT_EQ(GetFocus(), GetDlgItem(notes, IDC_NOTES_UNIVERSAL_TIME));
     EXPECT_TRUE(IsChecked(notes, IDC_NOTES_UNIVERSAL_TIME));
     ShowWindow(notes, SW_HIDE);

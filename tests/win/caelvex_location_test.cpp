@@ -370,13 +370,12 @@ TEST(Location, YourLocationChosenWithTheKeysOpensItsDialogEmpty)
     SetFocus(GetDlgItem(location, IDC_LOCATION_CITY_LIST));
     TakeMessageBoxes();
     TypeKey(VK_END);
-    for (int wait = 0; wait < 20 && ComboSelection(location, IDC_LOCATION_CITY_LIST) != 50; ++wait)
-        Pump(100); // the key may reach a loaded machine's window late
+    // The key may reach a loaded machine's window late: its move is waited for.
+    PumpUntil([location] { return ComboSelection(location, IDC_LOCATION_CITY_LIST) == 50; }, "End's move to the last entry");
     EXPECT_EQ(ComboSelection(location, IDC_LOCATION_CITY_LIST), 50);
     EXPECT_FALSE(IsWindowVisible(Windows().hYourLatLong)) << "opened by a key that only moved the choice";
     TypeKey(VK_RETURN);
-    for (int wait = 0; wait < 20 && !IsWindowVisible(Windows().hYourLatLong); ++wait)
-        Pump(100); // the key may reach a loaded machine's window late
+    PumpUntil([] { return IsWindowVisible(Windows().hYourLatLong) != FALSE; }, "the dialog Enter opens");
     EXPECT_TRUE(IsWindowVisible(Windows().hYourLatLong));
     EXPECT_EQ(ControlText(Windows().hYourLatLong, IDC_YOUR_LATITUDE), "");
     EXPECT_EQ(Texts(TakeMessageBoxes()), std::vector<std::string>{});
@@ -883,7 +882,7 @@ TEST(Orrery, PositionPlanetsOkTakesTheDateInItsFields)
     EXPECT_EQ(SimulatedTime().shown.date().year, 2031);
     EXPECT_TRUE(TakeMessageBoxes().empty());
     // The main view shows it on its next tick.
-    Pump(700);
+    PumpTicks(1);
     EXPECT_EQ(DisplayedDate().day, 3);
     EXPECT_EQ(DisplayedDate().month, 11);
     EXPECT_EQ(DisplayedDate().year, 2031);

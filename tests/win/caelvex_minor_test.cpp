@@ -203,7 +203,8 @@ TEST_F(MinorPlanet, TheEditorsCommandsLieInsideItAndAnswerTheMouse)
     g_cancel = true;
     const int asked = g_asked;
     ClickWithMouse(GetDlgItem(editor, IDC_EDITOR_SAVE_AS));
-    Pump(700);
+    PumpUntil([asked] { return g_asked != asked; }, "the tick that opens Save As");
+    Pump(100);
     EXPECT_EQ(g_asked, asked + 1);
     EXPECT_EQ(g_askedSave, 1);
     EXPECT_EQ(MinorPages().saveAsWaiting, 0);
@@ -408,6 +409,7 @@ TEST_F(MinorPlanet, TheRealOpenDialogKeepsEveryOtherWindowAndTheMenuFromActing)
     FileDialogProbe probe;
     probe.mainWindow = MainWindow();
     probe.menuCommands = {IDM_TABLES_PLANET, IDM_TOOLS_ORBITAL_SPEED};
+    probe.timerTicks = 2;
     HANDLE prober = StartProbingFileDialog("Open", probe);
     Command(MainWindow(), IDM_FILE_OPEN);
     FinishTyping(prober);

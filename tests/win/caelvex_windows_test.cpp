@@ -21,6 +21,7 @@
 #include "Scene.h"
 #include "TablesWindowState.h"
 #include "caelvex_harness.h"
+#include "event_waits.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 
@@ -29,11 +30,11 @@ using namespace harness;
 namespace {
 
 // Ends the whole test process with a message when the thread that armed it does not disarm it
-// in time: a message loop caught in an endless walk never returns to the test, which would
-// otherwise wait for the test driver's time-out without saying where it stopped.
+// within the hang guard: a message loop caught in an endless walk never returns to the test, which
+// would otherwise wait for the test driver's time-out without saying where it stopped.
 class HangGuard {
 public:
-    HangGuard(const std::string& what, DWORD seconds) : what_(what), seconds_(seconds)
+    explicit HangGuard(const std::string& what) : what_(what)
     {
         done_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
@@ -50,7 +51,7 @@ private:
     static DWORD WINAPI Watch(void* self)
     {
         HangGuard* guard = static_cast<HangGuard*>(self);
-        if (WaitForSingleObject(guard->done_, guard->seconds_ * 1000) == WAIT_OBJECT_0)
+        if (WaitForSingleObject(guard->done_, kHangGuardMilliseconds) == WAIT_OBJECT_0)
             return 0;
         std::fprintf(stderr, "FAILED: the program did not return from: %s\n", guard->what_.c_str());
         std::fflush(stderr);
@@ -58,7 +59,6 @@ private:
     }
 
     std::string what_;
-    DWORD seconds_;
     HANDLE done_ = nullptr;
     HANDLE thread_ = nullptr;
 };
@@ -105,7 +105,8 @@ HWND ShownTablesHost()
 void CloseTablesWindow(const TablesWindow& tables)
 {
     SendMessageA(ShownTablesHost(), WM_COMMAND, MAKEWPARAM(tables.okId, BN_CLICKED), 0);
-    Pump(400); // the next tick enables the Tables items again
+    PumpUntil([&tables] { return MenuEnabled(MainWindow(), tables.menuItem); },
+              "the tick that enables the Tables items again");
 }
 
 // True when window lies above other in the z-order of the top-level windows.
@@ -209,7 +210,7 @@ TEST(TablesKeys, EveryFreshTablesWindowAndPageTakesKeysAndReturns)
                 const std::string where = std::string(tables.name) + ", page " + std::to_string(page) + ", opening " +
                                           std::to_string(round);
                 {
-                    HangGuard guard("a key in " + where, 30);
+                    HangGuard guard("a key in " + where);
                     TypeKey('A');
                     TypeKey('7');
                 }
@@ -239,7 +240,7 @@ TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
     ClickWithMouse(GetDlgItem(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR));
     EXPECT_EQ(GetFocus(), GetDlgItem(Windows().hSunEphem, IDC_SUN_EPHEM_YEAR));
     {
-        HangGuard guard("Enter in the Sun Ephemeris page's year", 30);
+        HangGuard guard("Enter in the Sun Ephemeris page's year");
         TypeKey(VK_RETURN);
     }
     EXPECT_FALSE(ListLines(Windows().hSunEphem, IDC_SUN_EPHEM_LIST).empty());
@@ -247,12 +248,12 @@ TEST(TablesKeys, EnterRunsThePagesGoAndEscapeClosesTheTablesWindow)
     EXPECT_TRUE(IsWindowVisible(Windows().hSunEphem));
     EXPECT_TRUE(TakeMessageBoxes().empty());
     {
-        HangGuard guard("Escape in the Sun Ephemeris page", 30);
+        HangGuard guard("Escape in the Sun Ephemeris page");
         TypeKey(VK_ESCAPE);
     }
     EXPECT_FALSE(IsWindowVisible(host));
     EXPECT_EQ(TablesWindows().sunTablesOpen, 0);
-    Pump(400);
+    PumpUntil([] { return MenuEnabled(MainWindow(), IDM_TABLES_SUN); }, "the tick that enables the Tables items again");
 }
 
 // Escape typed on the tabs of a freshly opened tables window closes it as its "OK" does: the
@@ -269,14 +270,13 @@ TEST(TablesKeys, EscapeOnTheTabsClosesTheTablesWindow)
     SetFocus(Windows().hTabCntrl);
     ASSERT_EQ(GetActiveWindow(), host);
     {
-        HangGuard guard("Escape on the tabs of Sun Tables", 30);
+        HangGuard guard("Escape on the tabs of Sun Tables");
         TypeKey(VK_ESCAPE);
     }
     EXPECT_FALSE(IsWindowVisible(host));
     EXPECT_FALSE(IsWindowVisible(Windows().hSolarEclipsePath));
     EXPECT_EQ(TablesWindows().sunTablesOpen, 0);
-    Pump(400);
-    EXPECT_TRUE(MenuEnabled(MainWindow(), IDM_TABLES_SUN));
+    PumpUntil([] { return MenuEnabled(MainWindow(), IDM_TABLES_SUN); }, "the tick that enables the Tables items again");
     TakeMessageBoxes();
 }
 
@@ -373,7 +373,8 @@ TEST(ReachableWindows, TablesWindowClosedByAViewOpensAgainWithItsTabsAndPage)
         MenuCommand(tables.menuItem);
         MenuCommand(IDM_ORBITS_EARTH_MOON_SUN);
         MenuCommand(IDM_ORBITS_PLANETS);
-        Pump(400); // the next tick enables the Tables items again
+        PumpUntil([&tables] { return MenuEnabled(MainWindow(), tables.menuItem); },
+                  "the tick that enables the Tables items again");
         MenuCommand(tables.menuItem);
         HWND host = ShownTablesHost();
         ASSERT_NE(host, nullptr) << tables.name;
@@ -611,14 +612,14 @@ TEST(TablesKeys, KeysAfterTheTablesWindowClosesAndKeysForHiddenWindowsReturn)
     Pump(100);
     SetFocus(Windows().hTabCntrl);
     {
-        HangGuard guard("Escape on Moon Tables", 30);
+        HangGuard guard("Escape on Moon Tables");
         TypeKey(VK_ESCAPE);
     }
     EXPECT_FALSE(IsWindowVisible(host));
     EXPECT_TRUE(FocusIsOnAShownWindow());
     MenuCommand(IDM_ORBITS_APPARENT_SUN);
     {
-        HangGuard guard("1e309 typed after Moon Tables closed", 30);
+        HangGuard guard("1e309 typed after Moon Tables closed");
         for (WORD key : {WORD('1'), WORD('E'), WORD('3'), WORD('0'), WORD('9')})
             TypeKey(key);
     }
@@ -632,7 +633,7 @@ TEST(TablesKeys, KeysAfterTheTablesWindowClosesAndKeysForHiddenWindowsReturn)
     for (HWND target : hiddenTargets) {
         ASSERT_NE(target, nullptr);
         SetFocus(target);
-        HangGuard guard("a character for a hidden window", 30);
+        HangGuard guard("a character for a hidden window");
         DispatchKey(GetFocus() ? GetFocus() : target, WM_KEYDOWN, '1');
         DispatchKey(GetFocus() ? GetFocus() : target, WM_CHAR, '1');
     }
@@ -674,13 +675,13 @@ TEST(TablesKeys, EscapeAndCancelOnOtherDialogsLeaveTheTablesWindowWhole)
                     SetForegroundWindow(*dialog.window);
                     Pump(100);
                     SetFocus(*dialog.window);
-                    HangGuard guard(where, 30);
+                    HangGuard guard(where);
                     TypeKey(VK_ESCAPE);
                 } else {
                     SendMessageA(*dialog.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                     Pump(100);
                 }
-                Pump(300); // a tick that would enable the Tables items comes and goes
+                PumpTicks(1); // a tick that would enable the Tables items comes and goes
                 EXPECT_FALSE(IsWindowVisible(*dialog.window)) << where;
                 ASSERT_TRUE(IsWindowVisible(host)) << where;
                 for (UINT item : {IDM_TABLES_SUN, IDM_TABLES_MOON, IDM_TABLES_PLANET})

@@ -13,6 +13,7 @@
 #include "Surroundings.h"
 #include "ResultTexts.h"
 #include "resource.h"
+#include "event_waits.h"
 #include "table_copy_support.h"
 #include "TableCopyWin.h"
 
@@ -977,13 +978,14 @@ TEST_F(QuarnisLists, ObservationsBeyondTheListsEndAreCountedNotListed)
 
 namespace {
 
-// Pings the main window from another thread every 20 ms (SendMessageTimeout, up to 10 s each)
-// until told to stop, keeping the longest wait for an answer.
+// Pings the main window from another thread every 20 ms until told to stop, counting the pings
+// it never answered (a window whose thread is held does not answer until the hang guard) and
+// keeping the longest wait for an answer (a figure README.md cites; no test of it).
 struct WindowPing {
     volatile LONG stop = 0;
-    DWORD longest = 0;
-    ULONGLONG longestSent = 0; // when the longest wait began
     int pings = 0;
+    int unanswered = 0;
+    DWORD longest = 0;
 };
 
 DWORD WINAPI PingWindow(void* parameter)
@@ -992,12 +994,9 @@ DWORD WINAPI PingWindow(void* parameter)
     while (!ping->stop) {
         const ULONGLONG sent = GetTickCount64();
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
-        const DWORD waited = static_cast<DWORD>(GetTickCount64() - sent);
-        if (waited > ping->longest) {
-            ping->longest = waited;
-            ping->longestSent = sent;
-        }
+        if (!SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result))
+            ++ping->unanswered;
+        ping->longest = std::max(ping->longest, static_cast<DWORD>(GetTickCount64() - sent));
         ++ping->pings;
         Sleep(20);
     }
@@ -1005,13 +1004,16 @@ DWORD WINAPI PingWindow(void* parameter)
 }
 
 // Dispatches the window thread's messages until `handle` is signalled or `milliseconds` pass (the
-// test's thread is the window's: a plain wait would leave the pings unanswered).
+// test's thread is the window's: a plain wait would leave the pings unanswered); INFINITE: until
+// the handle is signalled.
 void PumpUntil(HANDLE handle, DWORD milliseconds)
 {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
+    const ULONGLONG end = milliseconds == INFINITE ? ~0ull : GetTickCount64() + milliseconds;
     for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
         const DWORD result = MsgWaitForMultipleObjects(handle ? 1 : 0, handle ? &handle : nullptr, FALSE,
-                                                       static_cast<DWORD>(end - now), QS_ALLINPUT);
+                                                       milliseconds == INFINITE ? INFINITE
+                                                                                : static_cast<DWORD>(end - now),
+                                                       QS_ALLINPUT);
         if (handle && result == WAIT_OBJECT_0)
             return;
         MSG message;
@@ -1027,9 +1029,10 @@ void PumpUntil(HANDLE handle, DWORD milliseconds)
 // The service's largest answers up to the 16 MB limit: 85,000 observations (15.6 MB), an
 // ephemeris page of 140,000 rows (13.4 MB), an orbit answer followed by 15 MB of blank lines, and
 // observations and an ephemeris page of exactly 16,777,216 bytes, plain and packed.
-// Figures, not assertions of time: the interpreter's peak memory and the longest wait of the main
-// window for an answer while the query ran and while its result was shown. Long: run only when
-// QUARNIS_HOSTILE_SIZES is set (see quarnis/README.md).
+// The interpreter's peak memory stays within its bound, and the main window answers every ping
+// while the query runs and while its result is shown (figures: the peak, and the longest wait of
+// the window for an answer, which nothing checks).
+// Long: run only when QUARNIS_HOSTILE_SIZES is set (see quarnis/README.md).
 TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnswering)
 {
     if (!GetEnvironmentVariableA("QUARNIS_HOSTILE_SIZES", nullptr, 0))
@@ -1067,24 +1070,21 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
         HANDLE thread = CreateThread(nullptr, 0, PingWindow, &ping, 0, nullptr);
         ASSERT_NE(thread, nullptr);
         PumpUntil(nullptr, 200);
-        const ULONGLONG start = GetTickCount64();
         if (c.query == Query::Ephemeris)
             ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectComet, "Get Ephemeris"));
         else
             ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid,
                                     c.query == Query::Elements ? "Get Orbital Elements" : "Get Observations"));
-        const double seconds = (GetTickCount64() - start) / 1000.0;
         // The pings after the result was shown: the window has nothing left to catch up.
         PumpUntil(nullptr, 1000);
         InterlockedExchange(&ping.stop, 1);
-        PumpUntil(thread, 20000);
+        PumpUntil(thread, INFINITE);
         CloseHandle(thread);
         const std::vector<long> peaks = TakeScriptPeaks();
         ASSERT_EQ(peaks.size(), 1u);
-        std::printf("figure: %s: result after %.1f s, interpreter peak %ld kB, longest wait of the window %lu ms "
-                    "(sent %.1f s after the click; %d pings)\n", c.mode, seconds, peaks[0],
-                    static_cast<unsigned long>(ping.longest),
-                    (static_cast<double>(ping.longestSent) - static_cast<double>(start)) / 1000.0, ping.pings);
+        std::printf("figure: %s: interpreter peak %ld kB, longest wait of the window %lu ms (%d pings)\n", c.mode,
+                    peaks[0], static_cast<unsigned long>(ping.longest), ping.pings);
+        EXPECT_EQ(ping.unanswered, 0) << "the main window did not answer while the query ran";
         EXPECT_LE(peaks[0], 100L * 1024) << "the interpreter passed its bound of 100 MB";
         EXPECT_TRUE(TakeBoxes().empty());
         HWND result = c.query == Query::Ephemeris ? QuarnisWindows().hEphEditor

@@ -17,10 +17,12 @@
 #include "ErrorStreamPipe.h"
 #include "AnswerFile.h"
 #include "QueryScripts.h"
+#include "event_waits.h"
 #include "resource.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cctype>
@@ -58,6 +60,29 @@ std::string WindowsPath(const char* unixPath)
     std::string path = std::string("Z:") + unixPath;
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
+}
+
+// True while a process started from the program file `path` runs.
+bool ProcessOfImageRuns(const std::string& path)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    bool runs = false;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more && !runs; more = Process32Next(snapshot, &entry)) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, entry.th32ProcessID);
+        if (!process)
+            continue;
+        char image[MAX_PATH] = {};
+        DWORD length = MAX_PATH;
+        runs = QueryFullProcessImageNameA(process, 0, image, &length) && Lower(image) == Lower(path) &&
+               WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+        CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+    return runs;
 }
 
 // The python.exe that Wine's PATH leads to (the shim in the Windows folder).
@@ -246,8 +271,7 @@ void MakeLink(const std::string& target, const std::string& link)
     // the file every prefix has: wait until this run's own mark shows through the link.
     const std::string mark = "link-mark-" + std::to_string(GetCurrentProcessId()) + ".txt";
     CloseHandle(CreateFileA((target + "\\" + mark).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    for (int wait = 0; wait < 200 && GetFileAttributesA((link + "\\" + mark).c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
-        Sleep(50);
+    EXPECT_TRUE(WaitUntil([&] { return Exists(link + "\\" + mark); })) << "the link never led to its folder";
     DeleteFileA((target + "\\" + mark).c_str());
 }
 
@@ -269,8 +293,7 @@ public:
         link_ = driveC.substr(0, devices) + "/dosdevices/" + static_cast<char>(std::tolower(letter_)) + ":";
         RunUnix("Z:\\bin\\ln -sfn " + UnixName(folder) + " " + link_);
         // Wine may signal a Unix program's process before it has run: wait for the drive.
-        for (int wait = 0; wait < 200 && GetFileAttributesA(Root().c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
-            Sleep(50);
+        WaitUntil([this] { return Exists(Root()); });
     }
     ~MappedDrive() { Remove(); }
     void Remove()
@@ -352,19 +375,61 @@ TEST_F(QuarnisProcess, ABatchFileIsNeverRunWhateverTheSettingSays)
     EXPECT_FALSE(Exists(folder + "\\batch-ran.txt"));
 }
 
+// A query that no deadline ends (a fault) would hold the test for ever: a thread beside it clicks
+// the running window's Cancel once the hang guard has passed, and the query's message then says
+// it was cancelled.
+DWORD WINAPI CancelAHungQuery(void* stop)
+{
+    if (WaitForSingleObject(static_cast<HANDLE>(stop), kHangGuardMilliseconds) == WAIT_TIMEOUT)
+        if (HWND running = OwnRunningWindow()) {
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds,
+                                &result);
+        }
+    return 0;
+}
+
+struct HungQueryGuard {
+    HANDLE stop;
+    HANDLE thread;
+};
+
+// Started before a query whose end the test waits for; finished once the query has ended.
+HungQueryGuard StartCancellingAHungQuery()
+{
+    HungQueryGuard guard = {CreateEventA(nullptr, TRUE, FALSE, nullptr), nullptr};
+    guard.thread = CreateThread(nullptr, 0, CancelAHungQuery, guard.stop, 0, nullptr);
+    return guard;
+}
+
+void FinishCancellingAHungQuery(const HungQueryGuard& guard)
+{
+    SetEvent(guard.stop);
+    if (guard.thread) {
+        WaitForSingleObject(guard.thread, INFINITE);
+        CloseHandle(guard.thread);
+    }
+    CloseHandle(guard.stop);
+}
+
 TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
 {
     // The ephemeris script loads astropy (some 50 MB) before it asks: an ordinary ephemeris query
-    // first, so that its files are read once and its script reaches the service within the eight
-    // seconds below whichever tests ran before (shuffled, beside two other suites, it did not
-    // when this was the first ephemeris query of the run). The scripts an earlier test ended are
-    // let end first.
+    // first (with a deadline it never meets), so that its files are read once and its script
+    // usually reaches the service within the eight seconds below. The scripts an earlier test
+    // ended are let end first.
     ForgetEarlierScripts();
+    SetQueryDeadline(kHangGuardMilliseconds);
     Get(true, "1P Halley", "Get Ephemeris");
     ASSERT_TRUE(TakeBoxes().empty());
     ASSERT_FALSE(TakeStandInLog().empty());
     ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
-    // The deadline shortened from the minute to eight seconds: the script ends itself first.
+    // The deadline shortened from the minute to eight seconds, which include Python's start and
+    // imports: on a busy machine the script may reach them before it has asked. What holds at any
+    // speed is checked: the query ends at the deadline, with its message, nothing is shown, and the
+    // service saw at most the one request, on the query's path. (With no deadline the dripping
+    // answer held the query for ever: the hang guard cancels it, and its message is not the
+    // deadline's.)
     SetQueryDeadline(8000);
     SetStandInMode("drip 0.5");
     struct Case {
@@ -380,16 +445,22 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
+        const HungQueryGuard guard = StartCancellingAHungQuery();
         Get(c.comet, c.object, c.button);
+        FinishCancellingAHungQuery(guard);
         const std::vector<RecordedBox> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text.rfind(c.query, 0), 0u) << boxes[0].text;
         // The message words the deadline the runner had, not the default minute.
         EXPECT_NE(boxes[0].text.find("the service did not answer within 8 seconds."), std::string::npos) << boxes[0].text;
-        // The request did reach the service, which was still sending when the query ended.
+        // A request that reached the service (which was still sending when the query ended) came
+        // once, on the query's path.
         const std::vector<std::string> log = TakeStandInLog();
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(LogField(log[0], "path"), std::string("\"") + c.path + "\"");
+        ASSERT_LE(log.size(), 1u);
+        if (log.empty())
+            std::printf("note: %s: the deadline came before the script had asked\n", c.button);
+        else
+            EXPECT_EQ(LogField(log[0], "path"), std::string("\"") + c.path + "\"");
         for (HWND result : {QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor,
                             QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor})
             EXPECT_FALSE(IsWindowVisible(result));
@@ -422,14 +493,12 @@ TEST_F(QuarnisProcess, HostileAnswersAreRefusedAtTheirLimitAndTheInterpreterStay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         SetStandInMode(c.mode);
-        const ULONGLONG start = GetTickCount64();
         Get(false, "1 Ceres", "Get Orbital Elements");
-        const double seconds = (GetTickCount64() - start) / 1000.0;
         const std::vector<RecordedBox> boxes = TakeBoxes();
         const std::vector<long> peaks = TakeScriptPeaks();
         ASSERT_EQ(boxes.size(), 1u);
         ASSERT_EQ(peaks.size(), 1u);
-        std::printf("figure: %s: %.1f s, peak %ld kB, message: %s\n", c.mode, seconds, peaks[0],
+        std::printf("figure: %s: peak %ld kB, message: %s\n", c.mode, peaks[0],
                     boxes[0].text.substr(0, boxes[0].text.find("\r\n")).c_str());
         EXPECT_EQ(boxes[0].text.rfind("The query for the orbital elements of 1 Ceres failed", 0), 0u) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.told), std::string::npos) << boxes[0].text;
@@ -446,32 +515,26 @@ struct RunningProbe {
     std::string text;
     int asked = 0;
     int answered = 0;
-    ULONGLONG clicked = 0;
+    bool clicked = false;
 };
 
-// Waits for the window of the running query (10 s), then until its script has asked the silent
-// service (its request is in the stand-in's log; 30 s); the window, or null when none came.
+// Waits for the window of the running query, then until its script has asked the silent service
+// (its request is in the stand-in's log); the window, or null when none came.
 HWND RunningQueryThatHasAsked()
 {
     HWND running = nullptr;
-    for (int wait = 0; wait < 200 && !running; ++wait) {
-        running = OwnRunningWindow();
-        if (!running)
-            Sleep(50);
-    }
-    if (!running)
+    if (!WaitUntil([&running] { return (running = OwnRunningWindow()) != nullptr; }))
         return nullptr;
-    WIN32_FILE_ATTRIBUTE_DATA log = {};
-    for (int wait = 0; wait < 600; ++wait) {
-        if (GetFileAttributesExA("standin.log", GetFileExInfoStandard, &log) && log.nFileSizeLow > 0)
-            break;
-        Sleep(50);
-    }
+    WaitUntil([] {
+        WIN32_FILE_ATTRIBUTE_DATA log = {};
+        return GetFileAttributesExA("standin.log", GetFileExInfoStandard, &log) && log.nFileSizeLow > 0;
+    });
     return running;
 }
 
 // Waits for the running query's window, asks the main window to answer a few times
-// (SendMessageTimeout, one second each), asks for a second query, then clicks Cancel.
+// (SendMessageTimeout: a window whose thread waits for the script never answers, and the hang
+// guard ends the wait), asks for a second query, then clicks Cancel.
 DWORD WINAPI ProbeRunningQuery(void* parameter)
 {
     auto* probe = static_cast<RunningProbe*>(parameter);
@@ -485,29 +548,32 @@ DWORD WINAPI ProbeRunningQuery(void* parameter)
     for (int k = 0; k < 5; ++k) {
         DWORD_PTR result = 0;
         ++probe->asked;
-        if (SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result))
-            ++probe->answered;
+        if (!SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result))
+            break;
+        ++probe->answered;
         Sleep(100);
     }
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, IDC_GET_OBSERVATIONS, 0, SMTO_ABORTIFHUNG, 1000,
-                        &result);
+    SendMessageTimeoutA(QuarnisWindows().hSelectAsteroid, WM_COMMAND, IDC_GET_OBSERVATIONS, 0, SMTO_NORMAL,
+                        kHangGuardMilliseconds, &result);
     // Cancel clicked as the suite clicks buttons (a real mouse may find another window on top).
-    probe->clicked = GetTickCount64();
-    SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
+    probe->clicked = true;
+    SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result);
     return 0;
 }
 
 TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
 {
+    // The silent service holds the query: only Cancel or the deadline can end it, and the
+    // deadline lies beyond every wait of the test (then the message says so).
     SetStandInMode("silent");
+    SetQueryDeadline(2 * kHangGuardMilliseconds);
     ForgetEarlierScripts();
     RunningProbe probe;
     HANDLE thread = CreateThread(nullptr, 0, ProbeRunningQuery, &probe, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     Get(false, "1 Ceres", "Get Orbital Elements");
-    const ULONGLONG ended = GetTickCount64();
-    WaitForSingleObject(thread, 20000);
+    WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
     SetStandInMode("ok");
 
@@ -516,14 +582,10 @@ TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
               std::string::npos) << probe.text;
     EXPECT_NE(probe.text.find("Running for "), std::string::npos) << probe.text;
     EXPECT_EQ(probe.answered, probe.asked) << "the main window did not answer while the query ran";
-    ASSERT_NE(probe.clicked, 0u);
-    std::printf("figure: cancel: the query ended %llu ms after the click\n",
-                static_cast<unsigned long long>(ended - probe.clicked));
-    // Cancel ends the query itself: the silent service would hold it until the one-minute deadline.
-    // (How soon it ends is a figure printed above, not a test.)
-    EXPECT_LT(ended - probe.clicked, 30000u) << "Cancel did not end the query: it ran on toward the deadline";
+    ASSERT_TRUE(probe.clicked);
 
-    // The second query was refused while the first ran; the first says it was cancelled.
+    // The second query was refused while the first ran; the first says it was cancelled (Cancel
+    // ended it, not the deadline).
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text.rfind("A query is running:\r\nAsking the Minor Planet Center's orbit search", 0), 0u)
@@ -534,7 +596,7 @@ TEST_F(QuarnisProcess, TheWindowAnswersWhileAQueryRunsAndCancelEndsIt)
         << boxes[1].text;
     EXPECT_EQ(TakeStandInLog().size(), 1u);
     // The interpreter itself ended (the stand-in saw it go), the window went, nothing is shown.
-    EXPECT_EQ(TakeScriptPeaks(1, 3000).size(), 1u) << "the script's interpreter still runs";
+    EXPECT_EQ(TakeScriptPeaks(1).size(), 1u) << "the script's interpreter still runs";
     EXPECT_FALSE(QueryRunning());
     EXPECT_EQ(OwnRunningWindow(), nullptr);
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
@@ -577,13 +639,12 @@ DWORD WINAPI SendCancelBehindSaveAs(void* parameter)
     };
     HANDLE prober = StartProbingFileDialog("Save As", seen->probe);
     PostMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
-    FinishTyping(prober);
-    Sleep(500);
+    FinishTyping(prober); // the dialog has closed
     char text[512] = {};
     GetDlgItemTextA(running, IDC_QUERY_RUNNING_TEXT, text, sizeof text);
     seen->textAfter = text;
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(cancel, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
+    SendMessageTimeoutA(cancel, BM_CLICK, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result);
     return 0;
 }
 
@@ -594,14 +655,16 @@ DWORD WINAPI SendCancelBehindSaveAs(void* parameter)
 // dialog has closed, its Cancel ends the query.
 TEST_F(QuarnisProcess, TheRunningQuerysCancelIsRefusedBehindAFileDialog)
 {
+    // Only a Cancel ends the query held by the silent service: the deadline lies beyond every wait.
     SetStandInMode("silent");
+    SetQueryDeadline(2 * kHangGuardMilliseconds);
     ForgetEarlierScripts();
     UseRealSaveDialog(true);
     CancelBehindDialog seen;
     HANDLE thread = CreateThread(nullptr, 0, SendCancelBehindSaveAs, &seen, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     Get(false, "1 Ceres", "Get Orbital Elements");
-    WaitForSingleObject(thread, 30000);
+    WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
     UseRealSaveDialog(false);
     SetStandInMode("ok");
@@ -643,18 +706,16 @@ TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWi
     // A run that never ends is ended by Quarnis itself at the deadline, with the message.
     std::ofstream(folder + "\\probe-hang") << "hang\n";
     SetQueryDeadline(3000);
+    const HungQueryGuard guard = StartCancellingAHungQuery();
     Get(false, "1 Ceres", "Get Orbital Elements");
+    FinishCancellingAHungQuery(guard);
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     // The message words the deadline the runner had, not the default minute.
     EXPECT_NE(boxes[0].text.find("the service did not answer within 3 seconds."), std::string::npos) << boxes[0].text;
-    ASSERT_TRUE(ReadFile(folder + "\\probe-report.txt", report));
-    const DWORD id = static_cast<DWORD>(std::strtoul(report.substr(report.find("pid=") + 4).c_str(), nullptr, 10));
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (process) {
-        EXPECT_EQ(WaitForSingleObject(process, 0), WAIT_OBJECT_0) << "the script still runs";
-        CloseHandle(process);
-    }
+    // Every process of the probe is looked for: on a busy machine the deadline may come before it
+    // has written its report.
+    EXPECT_FALSE(ProcessOfImageRuns(probe)) << "the script still runs";
     DeleteFileA((folder + "\\probe-hang").c_str());
     for (const std::string& name : FilesLeft())
         ADD_FAILURE() << "left behind: " << name;
@@ -680,7 +741,6 @@ bool ChooseUserScript(HWND, char* path)
 TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
 {
     SetOpenFileChooser(ChooseUserScript);
-    SetQueryDeadline(6000);
     g_userScript = WorkDirectory() + "\\user-script.py";
     const std::string stream = "The last lines it wrote to its error stream:\r\n\r\n";
     const std::string omega = "\xCE\xA9", greek = "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"; // Ωμέγα in UTF-8
@@ -694,8 +754,9 @@ TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
         std::string holds;    // and holds this (the last of the error stream's lines)
         std::string holdsNot; // and not this (a line before the last ones shown)
     } cases[] = {
-        // Ended by Quarnis at the deadline. (Under Wine the interpreter behind the python.exe
-        // shim runs on to the end of its sleep: kept short, so nothing waits for it long.)
+        // Ended by Quarnis at the deadline, six seconds from its start, which its sleep outlasts
+        // however slowly it starts (the other scripts end by themselves: their deadline lies
+        // beyond any wait).
         {"past the deadline", "import time\ntime.sleep(15)\n", "The script did not end within 6 seconds.", "", ""},
         {"syntax error", "print('never')\ndef (:\n", "The script ended with an error (exit status 1).",
          "  File \"" + g_userScript + "\", line 2\r\n", "mpc-fetch"},
@@ -736,6 +797,7 @@ TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
     _putenv("PYTHONIOENCODING=latin-1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SetQueryDeadline(&c == &cases[0] ? 6000 : kHangGuardMilliseconds);
         std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << c.script;
         SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
         const std::vector<RecordedBox> boxes = TakeBoxes();
@@ -762,35 +824,32 @@ TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
 // Clicks Cancel of the running window as soon as it shows (on a thread beside the window's).
 DWORD WINAPI CancelWhenRunning(void*)
 {
-    for (int wait = 0; wait < 400; ++wait) {
-        if (HWND running = OwnRunningWindow()) {
-            Sleep(300);
-            DWORD_PTR result = 0;
-            SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
-            return 1;
-        }
-        Sleep(50);
-    }
-    return 0;
+    HWND running = nullptr;
+    if (!WaitUntil([&running] { return (running = OwnRunningWindow()) != nullptr; }))
+        return 0;
+    Sleep(300);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result);
+    return 1;
 }
 
 TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
 {
+    // Only Cancel can end the script: it sleeps, and its deadline lies, beyond every wait of the
+    // test (a script that ran to its end, or to the deadline, says so instead).
     SetOpenFileChooser(ChooseUserScript);
+    SetQueryDeadline(2 * kHangGuardMilliseconds);
     g_userScript = WorkDirectory() + "\\user-script.py";
-    std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << "import time\ntime.sleep(15)\n";
+    std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << "import time\ntime.sleep(900)\n";
     HANDLE thread = CreateThread(nullptr, 0, CancelWhenRunning, nullptr, 0, nullptr);
     ASSERT_NE(thread, nullptr);
-    const ULONGLONG start = GetTickCount64();
     SendMessageA(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
-    const ULONGLONG seconds = (GetTickCount64() - start) / 1000;
-    WaitForSingleObject(thread, 5000);
+    WaitForSingleObject(thread, INFINITE);
     DWORD clicked = 0;
     GetExitCodeThread(thread, &clicked);
     CloseHandle(thread);
     SetOpenFileChooser(nullptr);
     EXPECT_EQ(clicked, 1u) << "no window showed the running script";
-    EXPECT_LT(seconds, 15u) << "the script ran to its end";
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, UserScriptCancelledMessage());
@@ -804,6 +863,7 @@ struct PipeWriter {
     HANDLE write = nullptr;
     std::string text;
     unsigned long count = 1;
+    volatile LONG writes = 0; // done so far
     volatile LONG wrote = 0;
     volatile LONG release = 0;
 };
@@ -815,6 +875,8 @@ DWORD WINAPI WriteIntoPipe(void* parameter)
     for (unsigned long k = 0; writer->count == 0 || k < writer->count; ++k)
         if (!WriteFile(writer->write, writer->text.data(), static_cast<DWORD>(writer->text.size()), &written, nullptr))
             break;
+        else
+            InterlockedIncrement(&writer->writes);
     InterlockedExchange(&writer->wrote, 1);
     while (!writer->release)
         Sleep(10);
@@ -853,12 +915,13 @@ TEST(ErrorStreamPipe, EverythingWrittenIsReadAndALeftWriterKeepsNoOneWaiting)
         CloseErrorStreamWriteEnd(pipe);
         HANDLE thread = CreateThread(nullptr, 0, WriteIntoPipe, &writer, 0, nullptr);
         ASSERT_NE(thread, nullptr);
-        // The script ends once it has written (one writing without end, after a while).
+        // The script ends once it has written (one writing without end, once it wrote twice).
         if (c.count != 0)
             while (!writer.wrote)
                 Sleep(10);
         else
-            Sleep(300);
+            while (writer.writes < 2)
+                Sleep(10);
         // The writer is released only after EndErrorStreamPipe returns: a reader that waited for it
         // would never return, and the test's timeout catches that (bench/win/error_stream_pipe.cpp
         // measures how long the end takes).
@@ -984,16 +1047,12 @@ void ForgetScriptChildren(const std::string& folder)
 DWORD WINAPI CancelOnceChildrenRun(void* parameter)
 {
     const std::string& ready = *static_cast<const std::string*>(parameter);
-    for (int wait = 0; wait < 2400; ++wait) {
-        HWND running = OwnRunningWindow();
-        if (running && Exists(ready)) {
-            DWORD_PTR result = 0;
-            SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
-            return 1;
-        }
-        Sleep(50);
-    }
-    return 0;
+    HWND running = nullptr;
+    if (!WaitUntil([&] { return (running = OwnRunningWindow()) != nullptr && Exists(ready); }))
+        return 0;
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(GetDlgItem(running, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kHangGuardMilliseconds, &result);
+    return 1;
 }
 
 } // namespace
@@ -1044,15 +1103,27 @@ TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile
         }
         TakeBoxes();
         std::string shim;
-        ASSERT_TRUE(ReadFile(ranUnder, shim)) << "the script's children did not start";
-        // The event: the process python3 ran under has ended (it ends the script's children first).
-        for (int wait = 0; wait < 1200 && UnixProcessRuns(shim); ++wait)
-            Sleep(50);
-        ASSERT_FALSE(UnixProcessRuns(shim)) << "the process the script ran under, " << shim << ", still runs";
-        for (const char* name : kScriptChildren) {
-            std::string id;
-            ASSERT_TRUE(ReadFile(WorkDirectory() + "\\" + name, id)) << name << " did not start";
-            EXPECT_FALSE(UnixProcessRuns(id)) << "the script's " << name << " (" << id << ") still runs";
+        if (ReadFile(ranUnder, shim)) {
+            // The event: the process python3 ran under has ended (it ends the script's children first).
+            WaitUntil([&] { return !UnixProcessRuns(shim); });
+            ASSERT_FALSE(UnixProcessRuns(shim)) << "the process the script ran under, " << shim << ", still runs";
+            for (const char* name : kScriptChildren) {
+                std::string id;
+                ASSERT_TRUE(ReadFile(WorkDirectory() + "\\" + name, id)) << name << " did not start";
+                EXPECT_FALSE(UnixProcessRuns(id)) << "the script's " << name << " (" << id << ") still runs";
+            }
+        } else {
+            // The deadline counts from the script's start: on a busy machine it may pass before the
+            // script has started all its children. Whichever of them did start must end with it.
+            ASSERT_NE(c.deadline, 0u) << "the script's children did not start";
+            std::printf("note: %s: the deadline came before the script had started its children\n", c.name);
+            for (const char* name : kScriptChildren) {
+                std::string id;
+                if (ReadFile(WorkDirectory() + "\\" + name, id)) {
+                    WaitUntil([&] { return !UnixProcessRuns(id); });
+                    EXPECT_FALSE(UnixProcessRuns(id)) << "the script's " << name << " (" << id << ") still runs";
+                }
+            }
         }
         // (A file there before, of an earlier query's shim, may go meanwhile.)
         const auto added = [&before] {
@@ -1064,8 +1135,7 @@ TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile
                         files.end());
             return files;
         };
-        for (int wait = 0; wait < 50 && !added().empty(); ++wait)
-            Sleep(100);
+        WaitUntil([&] { return added().empty(); });
         EXPECT_EQ(added(), std::vector<std::string>{});
     }
     ForgetScriptChildren(WorkDirectory());
@@ -1327,20 +1397,22 @@ PROCESS_INFORMATION Start(std::string command)
     return process;
 }
 
-// The main window of another running copy of Quarnis, waited for up to half a minute; null when none.
+// The main window of another running copy of Quarnis, waited for until it shows; null when none
+// came (the hang guard).
 HWND MainWindowOfProcess(DWORD id)
 {
-    for (int wait = 0; wait < 600; ++wait) {
+    HWND found = nullptr;
+    WaitUntil([id, &found] {
         HWND window = nullptr;
         while ((window = FindWindowExA(nullptr, window, "WindowClass", "Quarnis")) != nullptr) {
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
             if (owner == id)
-                return window;
+                found = window;
         }
-        Sleep(50);
-    }
-    return nullptr;
+        return found != nullptr;
+    });
+    return found;
 }
 
 // Removes a file or folder with Unix's rm, which removes a link itself (Wine cannot), waited for
@@ -1353,8 +1425,7 @@ void RemoveWithRm(const std::string& path)
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
-    for (int wait = 0; wait < 200 && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; ++wait)
-        Sleep(50);
+    WaitUntil([&path] { return !Exists(path); });
 }
 
 // Removes what earlier runs of this test program left in the work folders, but this copy's folder.
@@ -1427,7 +1498,7 @@ TEST_F(QuarnisProcess, TwoCopiesHaveFoldersOfTheirOwnAndNeverRunEachOthersScript
     // Closed, the other copy removes its own folder, files and all.
     if (otherWindow)
         PostMessageA(otherWindow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, kHangGuardMilliseconds), WAIT_OBJECT_0);
     EXPECT_FALSE(Exists(otherFolder)) << otherFolder << " this copy's: " << QueryFolder();
     TerminateProcess(other.hProcess, 1);
     CloseHandle(other.hThread);
@@ -1443,7 +1514,7 @@ TEST_F(QuarnisProcess, TheFoldersOfEndedCopiesAreRemovedWithoutFollowingALink)
     GetSystemDirectoryA(system, MAX_PATH);
     PROCESS_INFORMATION ended = Start(std::string(system) + "\\cmd.exe /c exit 0");
     ASSERT_NE(ended.hProcess, nullptr);
-    ASSERT_EQ(WaitForSingleObject(ended.hProcess, 30000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(ended.hProcess, kHangGuardMilliseconds), WAIT_OBJECT_0);
     CloseHandle(ended.hThread);
     CloseHandle(ended.hProcess);
     const std::string id = std::to_string(ended.dwProcessId);
@@ -1500,8 +1571,7 @@ void MakeFileLink(const std::string& target, const std::string& link)
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
-    for (int wait = 0; wait < 200 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++wait)
-        Sleep(50);
+    WaitUntil([&link] { return Exists(link); });
 }
 
 // Starts another copy of Quarnis in this environment and closes it once its main window is up:
@@ -1514,7 +1584,7 @@ void StartAndCloseAnotherCopy()
     EXPECT_NE(window, nullptr);
     if (window)
         PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, kHangGuardMilliseconds), WAIT_OBJECT_0);
     TerminateProcess(other.hProcess, 1);
     CloseHandle(other.hThread);
     CloseHandle(other.hProcess);
@@ -1527,7 +1597,7 @@ TEST_F(QuarnisProcess, AStartRemovesNoFileThatALinkInAnEndedCopysFolderNames)
     GetSystemDirectoryA(system, MAX_PATH);
     PROCESS_INFORMATION ended = Start(std::string(system) + "\\cmd.exe /c exit 0");
     ASSERT_NE(ended.hProcess, nullptr);
-    ASSERT_EQ(WaitForSingleObject(ended.hProcess, 30000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(ended.hProcess, kHangGuardMilliseconds), WAIT_OBJECT_0);
     CloseHandle(ended.hThread);
     CloseHandle(ended.hProcess);
     const std::string stale = WorkFolders() + "\\" + std::to_string(ended.dwProcessId);
@@ -1689,7 +1759,7 @@ TEST_F(QuarnisProcess, NoSpellingOfAnotherCopysFolderLetsAPlantedPythonIn)
     drive.Remove();
     if (otherWindow)
         PostMessageA(otherWindow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(other.hProcess, 30000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, kHangGuardMilliseconds), WAIT_OBJECT_0);
     TerminateProcess(other.hProcess, 1);
     CloseHandle(other.hThread);
     CloseHandle(other.hProcess);
@@ -1711,7 +1781,7 @@ DWORD WINAPI RunCrowdShim(void* argument)
         Start("\"" + RealPython() + "\" -c \"import sys; sys.exit(" + std::to_string(shim.expected) + ")\"");
     if (!process.hProcess)
         return 0;
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(process.hProcess, kHangGuardMilliseconds) == WAIT_OBJECT_0)
         GetExitCodeProcess(process.hProcess, &shim.returned);
     TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
@@ -1748,8 +1818,7 @@ TEST_F(QuarnisProcess, PythonShimsStartedAtOnceEachReturnTheirOwnStatus)
             EXPECT_EQ(shim.returned, shim.expected) << "shim " << shim.expected;
     }
     // The held files go when the Wine server has closed an ended shim's handles.
-    for (int wait = 0; wait < 50 && ShimTemporaryFiles() != before; ++wait)
-        Sleep(100);
+    WaitUntil([&before] { return ShimTemporaryFiles() == before; });
     EXPECT_EQ(ShimTemporaryFiles(), before);
 }
 

@@ -7,6 +7,7 @@
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "ServiceSettings.h"
+#include "event_waits.h"
 #include "test_files.h"
 
 #include <cstdio>
@@ -162,11 +163,13 @@ void StartStandIn()
     DeleteFileA("standin.credential");
     SetStandInMode("ok");
     // The stand-in takes the credential it checks from its environment (by default Quarnis's
-    // built-in one): no process on the machine shows it in its arguments.
+    // built-in one): no process on the machine shows it in its arguments. It ends at the stop file
+    // (StopStandIn); its lifetime, longer than CTest lets a test program run, only ends one whose
+    // program was killed.
     std::string command = "Z:\\usr\\bin\\python3 " + SourcePath("tools/mpc_standin.py") + " --port-file " +
         UnixPath("standin.port") + " --log " + UnixPath("standin.log") + " --mode-file " + UnixPath("standin.mode") +
         " --stop-file " + UnixPath("standin.stop") + " --peaks " + UnixPath("standin.peaks") +
-        " --credential-file " + UnixPath("standin.credential") + " --lifetime 900";
+        " --credential-file " + UnixPath("standin.credential") + " --lifetime 3600";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -174,13 +177,14 @@ void StartStandIn()
         return;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int wait = 0; wait < 300 && !g_port; ++wait) {
+    // Waited for until it listens (it writes its port then); one that cannot start never does, and
+    // the hang guard leaves the port 0, which the suites report.
+    WaitUntil([] {
         std::string port;
         if (ReadFile("standin.port", port) && !port.empty())
             g_port = std::atoi(port.c_str());
-        else
-            Sleep(100);
-    }
+        return g_port != 0;
+    });
     // The settings file of quarnis/README.md's example, pointed at the stand-in.
     const std::string base = "http://127.0.0.1:" + std::to_string(g_port);
     std::ofstream("quarnis-test.ini", std::ios::trunc)
@@ -196,28 +200,27 @@ void StopStandIn()
     if (!g_port)
         return;
     std::ofstream("standin.stop") << "stop\n";
-    // The stand-in looks for the file every 0.2 s; the next suite starts a new one.
-    Sleep(600);
+    // The next suite starts a new one, whose files have the same names: this one is waited for
+    // until it has stopped (it removes its port file last).
+    if (!WaitUntil([] { return GetFileAttributesA("standin.port") == INVALID_FILE_ATTRIBUTES; }))
+        std::fprintf(stderr, "The stand-in service did not stop at its stop file.\n");
     g_port = 0;
 }
 
 int StandInPort() { return g_port; }
 
-std::vector<long> TakeScriptPeaks(std::size_t expected, unsigned wait)
+std::vector<long> TakeScriptPeaks(std::size_t expected)
 {
     std::vector<long> peaks;
-    const ULONGLONG end = GetTickCount64() + wait;
-    for (;;) {
+    WaitUntil([&peaks, expected] {
         peaks.clear();
         std::ifstream file("standin.peaks");
         std::string line;
         while (std::getline(file, line))
             if (!line.empty() && line.back() == '}')
                 peaks.push_back(std::atol(LogField(line, "peak_kb").c_str()));
-        if (peaks.size() >= expected || GetTickCount64() >= end)
-            break;
-        Sleep(50);
-    }
+        return peaks.size() >= expected;
+    });
     std::ofstream("standin.peaks", std::ios::trunc);
     return peaks;
 }
@@ -226,10 +229,11 @@ void ForgetEarlierScripts()
 {
     // A script that Quarnis ended (Cancel, the deadline) is ended under Wine a moment after the
     // query: wait until every script that asked the stand-in has ended and been counted.
-    const ULONGLONG end = GetTickCount64() + 20000;
-    for (std::string running; GetTickCount64() < end; Sleep(50))
-        if (ReadFile("standin.peaks.running", running) && std::atoi(running.c_str()) == 0)
-            break;
+    if (!WaitUntil([] {
+            std::string running;
+            return ReadFile("standin.peaks.running", running) && std::atoi(running.c_str()) == 0;
+        }))
+        std::fprintf(stderr, "A query script that asked the stand-in never ended.\n");
     std::ofstream("standin.peaks", std::ios::trunc);
 }
 

@@ -46,12 +46,12 @@ void SetStandInCredential(const std::string& user, const std::string& password);
 std::vector<std::string> TakeStandInLog();
 int StandInPort();
 // The peak memory (kB) of each query script that ended since the last call, in the order they
-// ended, as the stand-in read it from /proc while they ran; waits up to `wait` milliseconds for
-// `expected` of them.
-std::vector<long> TakeScriptPeaks(std::size_t expected = 1, unsigned wait = 5000);
-// Forgets the peaks of every script that asked the stand-in so far, once each has ended (up to
-// 20 s): what earlier tests' scripts left, one that Quarnis ended and that outlived its query
-// for a moment included.
+// ended, as the stand-in read it from /proc while they ran; waits until `expected` of them have
+// ended (fewer only when the hang guard of event_waits.h passed first).
+std::vector<long> TakeScriptPeaks(std::size_t expected = 1);
+// Forgets the peaks of every script that asked the stand-in so far, once each has ended: what
+// earlier tests' scripts left, one that Quarnis ended and that outlived its query for a moment
+// included.
 void ForgetEarlierScripts();
 
 // The window of this program that shows a running query ("Query running"), or null. Other test

@@ -1,8 +1,18 @@
 #include "table_copy_support.h"
 
+#include "event_waits.h"
+
 namespace table_copy {
 
 namespace {
+
+// Dispatches the program's messages until `event` holds (or the hang guard passed).
+void PumpUntil(PumpMessages pump, const std::function<bool()>& event)
+{
+    const ULONGLONG end = GetTickCount64() + kHangGuardMilliseconds;
+    while (!event() && GetTickCount64() < end)
+        pump(20);
+}
 
 void SendKeys(std::vector<INPUT> keys)
 {
@@ -23,6 +33,7 @@ void Focus(HWND control, PumpMessages pump)
     HWND top = GetAncestor(control, GA_ROOT);
     SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(top);
+    PumpUntil(pump, [top] { return GetForegroundWindow() == top && GetActiveWindow() == top; });
     pump(200);
     SetFocus(control);
     pump(50);
@@ -60,16 +71,14 @@ namespace {
 DWORD WINAPI ChooseCopyWhenShown(void* data)
 {
     auto* watch = static_cast<MenuWatch*>(data);
-    for (int k = 0; k < 200; ++k) {
-        HWND menu = FindWindowW(L"#32768", nullptr);
-        if (menu && IsWindowVisible(menu)) {
-            watch->shown = true;
-            Sleep(100);
-            SendKeys({Key(watch->accessKey, false), Key(watch->accessKey, true)});
-            return 0;
-        }
-        Sleep(25);
-    }
+    if (!WaitUntil([] {
+            HWND menu = FindWindowW(L"#32768", nullptr);
+            return menu && IsWindowVisible(menu);
+        }))
+        return 0;
+    watch->shown = true;
+    Sleep(100);
+    SendKeys({Key(watch->accessKey, false), Key(watch->accessKey, true)});
     return 0;
 }
 
@@ -109,8 +118,12 @@ bool CopyFromContextMenu(HWND control, MenuFrom from, PumpMessages pump, int lin
     } else {
         SendKeys({Key(VK_APPS, false), Key(VK_APPS, true)});
     }
-    pump(600);
-    WaitForSingleObject(watch.thread, 6000);
+    // The menu shows and takes its key in the loop of this thread, pumped until the watcher is done
+    // (and the menu gone); the command it chose is then taken.
+    PumpUntil(pump, [&watch] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return WaitForSingleObject(watch.thread, 0) == WAIT_OBJECT_0 && !(menu && IsWindowVisible(menu));
+    });
     CloseHandle(watch.thread);
     pump(300);
     return watch.shown;

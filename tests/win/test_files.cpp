@@ -1,5 +1,7 @@
 #include "test_files.h"
 
+#include "event_waits.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -65,12 +67,7 @@ DWORD WINAPI TypeLongName(void* parameter)
     const std::unique_ptr<Typist> owned(static_cast<Typist*>(parameter));
     Typist* typist = owned.get();
     HWND dialog = nullptr;
-    for (int wait = 0; wait < 200 && !dialog; ++wait) {
-        dialog = OwnDialog(typist->caption.c_str(), nullptr);
-        if (!dialog)
-            Sleep(50);
-    }
-    if (!dialog)
+    if (!WaitUntil([&] { return (dialog = OwnDialog(typist->caption.c_str(), nullptr)) != nullptr; }))
         return 0;
     typist->seen->sawDialog = true;
     Sleep(300);
@@ -81,29 +78,30 @@ DWORD WINAPI TypeLongName(void* parameter)
         edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : GetDlgItem(dialog, 0x480);
     // Each character handled before the next is sent: none is lost while the dialog settles.
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(edit, EM_SETSEL, 0, -1, SMTO_NORMAL, 5000, &result);
+    SendMessageTimeoutA(edit, EM_SETSEL, 0, -1, SMTO_NORMAL, kHangGuardMilliseconds, &result);
     for (char c : typist->name)
-        SendMessageTimeoutA(edit, WM_CHAR, static_cast<unsigned char>(c), 0, SMTO_NORMAL, 5000, &result);
+        SendMessageTimeoutA(edit, WM_CHAR, static_cast<unsigned char>(c), 0, SMTO_NORMAL, kHangGuardMilliseconds,
+                            &result);
     PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
     PostMessageA(edit, WM_KEYUP, VK_RETURN, 0);
-    for (int wait = 0; wait < 200; ++wait) {
-        Sleep(50);
-        HWND box = OwnDialog(nullptr, dialog);
-        if (box) {
-            char caption[256] = {};
-            GetWindowTextA(box, caption, sizeof caption);
-            typist->seen->boxCaption = caption;
-            typist->seen->boxText = BoxText(box);
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-            Sleep(500);
-            break;
-        }
-        if (!IsWindow(dialog))
-            return 0;
-    }
+    // Enter either shows a box over the dialog or closes the dialog.
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = OwnDialog(nullptr, dialog)) != nullptr || !IsWindow(dialog); });
+    if (!box)
+        return 0;
+    char caption[256] = {};
+    GetWindowTextA(box, caption, sizeof caption);
+    typist->seen->boxCaption = caption;
+    typist->seen->boxText = BoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    // Once the box has gone and the dialog's thread has taken what its closing led to (a message
+    // sent to the dialog is answered only from its thread's loop), the dialog stayed or closed.
+    WaitUntil([box] { return !IsWindow(box); });
+    SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result);
     typist->seen->dialogStayed = IsWindow(dialog) && IsWindowVisible(dialog);
     if (IsWindow(dialog))
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    WaitUntil([dialog] { return !IsWindow(dialog); });
     return 0;
 }
 
@@ -112,7 +110,36 @@ struct Prober {
     FileDialogProbe* probe;
     HWND dialog;
     std::vector<std::string>* enabled; // where the shown windows found enabled go
+    HHOOK hook; // on the program's thread: counts the markers and ticks it takes
 };
+
+// Taken by the program's thread (from the loop of a dialog too): the markers posted to its main
+// window (a message of no meaning to it) and the ticks of its main window's timers.
+UINT g_marker = 0;
+HWND g_mainWindow = nullptr;
+volatile LONG g_markersTaken = 0;
+volatile LONG g_ticksTaken = 0;
+
+LRESULT CALLBACK CountMarkersAndTicks(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->hwnd == g_mainWindow) {
+        if (message->message == g_marker)
+            InterlockedIncrement(&g_markersTaken);
+        else if (message->message == WM_TIMER)
+            InterlockedIncrement(&g_ticksTaken);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Waits until the program's thread has taken every message posted to it so far: a marker posted
+// now comes after them (posted messages are taken in order).
+void WaitUntilPostedMessagesTaken()
+{
+    const LONG expected = InterlockedCompareExchange(&g_markersTaken, 0, 0) + 1;
+    PostMessageA(g_mainWindow, g_marker, 0, 0);
+    WaitUntil([expected] { return InterlockedCompareExchange(&g_markersTaken, 0, 0) >= expected; });
+}
 
 BOOL CALLBACK NoteEnabledWindow(HWND window, LPARAM lParam)
 {
@@ -134,15 +161,14 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
     const std::unique_ptr<Prober> owned(static_cast<Prober*>(parameter));
     Prober* prober = owned.get();
     FileDialogProbe* probe = prober->probe;
-    for (int wait = 0; wait < 600 && !prober->dialog; ++wait) { // 30 s: Wine's first dialog is slow under load
-        prober->dialog = OwnDialog(prober->caption.c_str(), nullptr);
-        if (!prober->dialog)
-            Sleep(50);
-    }
-    if (!prober->dialog)
+    if (!WaitUntil([prober] { return (prober->dialog = OwnDialog(prober->caption.c_str(), nullptr)) != nullptr; })) {
+        if (prober->hook)
+            UnhookWindowsHookEx(prober->hook);
         return 0;
+    }
     probe->sawDialog = true;
-    Sleep(300);
+    // The dialog's loop runs (it took what was posted before).
+    WaitUntilPostedMessagesTaken();
     probe->owner = GetWindow(prober->dialog, GW_OWNER);
     probe->mainEnabled = false;
     const DWORD thread = GetWindowThreadProcessId(probe->mainWindow, nullptr);
@@ -154,9 +180,14 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
         PostMessageA(message.window, message.message, message.wParam, message.lParam);
     for (const PostedMessage& message : probe->sent) {
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(message.window, message.message, message.wParam, message.lParam, SMTO_NORMAL, 5000, &result);
+        SendMessageTimeoutA(message.window, message.message, message.wParam, message.lParam, SMTO_NORMAL,
+                            kHangGuardMilliseconds, &result);
     }
-    Sleep(800);
+    // The posted messages taken, and the main window's timer ticked as often as asked.
+    WaitUntilPostedMessagesTaken();
+    const LONG ticks = InterlockedCompareExchange(&g_ticksTaken, 0, 0) + probe->timerTicks;
+    WaitUntil([ticks] { return InterlockedCompareExchange(&g_ticksTaken, 0, 0) >= ticks; });
+    WaitUntilPostedMessagesTaken();
     prober->enabled = &probe->enabledLater;
     EnumThreadWindows(thread, NoteEnabledWindow, reinterpret_cast<LPARAM>(prober));
     GUITHREADINFO active = {};
@@ -164,6 +195,9 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
     probe->dialogActiveLater = IsWindowEnabled(prober->dialog) && GetGUIThreadInfo(thread, &active) &&
                                active.hwndActive == prober->dialog;
     PostMessageA(prober->dialog, WM_COMMAND, IDCANCEL, 0);
+    WaitUntil([prober] { return !IsWindow(prober->dialog); });
+    if (prober->hook)
+        UnhookWindowsHookEx(prober->hook);
     return 0;
 }
 
@@ -171,7 +205,12 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
 
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe)
 {
-    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr};
+    if (!g_marker)
+        g_marker = RegisterWindowMessageA("Windows-side tests: a file dialog probe's marker");
+    g_mainWindow = probe.mainWindow;
+    const DWORD programThread = GetWindowThreadProcessId(probe.mainWindow, nullptr);
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountMarkersAndTicks, nullptr, programThread);
+    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr, hook};
     return CreateThread(nullptr, 0, ProbeFileDialog, prober, 0, nullptr);
 }
 
@@ -212,6 +251,6 @@ void FinishTyping(HANDLE typist)
 {
     if (!typist)
         return;
-    WaitForSingleObject(typist, 30000);
+    WaitForSingleObject(typist, INFINITE); // its own waits end at the hang guard
     CloseHandle(typist);
 }

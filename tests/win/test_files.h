@@ -36,13 +36,14 @@ struct FileDialogProbe {
     HWND mainWindow = nullptr;      // in: the program's main window
     std::vector<UINT> menuCommands; // in: menu commands sent to it while the dialog is up
     std::vector<PostedMessage> posted; // in: messages posted after them
-    std::vector<PostedMessage> sent;   // in: messages sent after those (SendMessageTimeout, 5 s each)
+    std::vector<PostedMessage> sent;   // in: messages sent after those
+    int timerTicks = 0;                // in: ticks of the main window's timer waited for after them
     bool sawDialog = false;
     HWND owner = nullptr;           // the dialog's owner
     bool mainEnabled = true;        // the main window was enabled while the dialog was up
     std::vector<std::string> enabledWindows; // captions of the other shown windows that were enabled
-    // The same, seen again just before the dialog is cancelled: after the menu commands and the
-    // program's timers and idle time had their turns behind the dialog.
+    // The same, seen again just before the dialog is cancelled: once the posted messages were taken
+    // and the main window's timer ticked `timerTicks` times behind the dialog.
     std::vector<std::string> enabledLater;
     // The dialog was then still enabled and the active window of the program's thread.
     bool dialogActiveLater = false;
@@ -52,8 +53,9 @@ struct FileDialogProbe {
 // its owner and which of the program's shown top-level windows (the dialog aside) are enabled,
 // posts the menu commands to the main window as its menu would and the other messages as given,
 // sends the messages to send (as another thread's or process's SendMessage comes: the dialog's loop
-// hands them to their windows), lets them be taken, notes the enabled shown windows and the active window again and cancels the
-// dialog. Join with FinishTyping once the command has returned.
+// hands them to their windows), waits until they were taken (and the timer ticks asked for came),
+// notes the enabled shown windows and the active window again and cancels the dialog, waiting
+// until it has closed. Join with FinishTyping once the command has returned.
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);
 
 // A hidden window of the calling thread that calls `action` whenever the message WM_APP reaches it:
