@@ -368,17 +368,24 @@ TEST_F(ScriptRuns, AHostThatCannotBeReachedIsToldAsUnreachable)
     serviceAddress.clear();
 }
 
-// A script's deadline is the one Quarnis hands it: it ends itself there, with its status, while the
-// service is silent; without one it runs not at all (it had 55 s of its own, whatever Quarnis's).
+// A script's deadline is the one Quarnis hands it: without one it runs not at all (it had 55 s of its
+// own, whatever Quarnis's), and it ends itself there, with its status, while the service is silent.
 // The deadline counts from the script's start, Python's imports included, so on a busy machine it
 // may pass before the request is sent: what holds at any speed is the deadline's status and at
 // most one request, the one asked (the silent service holds it for ten minutes, so only the
-// deadline can end the run).
+// deadline can end the run). The runs without a deadline come first: a request of the silent run
+// may be logged after its script has ended, and would be counted as theirs.
 TEST_F(ScriptRuns, AScriptEndsAtTheDeadlineQuarnisHandsItAndHasNoOtherOne)
 {
     const std::map<std::string, std::string> files = {
         {"obsName.dat", "433"}, {"EphNumber.dat", "433"}, {"EphDate.dat", "2025-1-5"}};
     TakeLog();
+    deadline.clear();
+    for (const std::string& script : {MinorPlanetOrbitScript(), ObservationScript(), MinorPlanetEphemerisScript()}) {
+        EXPECT_NE(Run(script, "ok", files), 0);
+        EXPECT_NE(errors.find("QUARNIS_DEADLINE"), std::string::npos) << errors;
+    }
+    EXPECT_TRUE(TakeLog().empty());
     deadline = ScriptDeadlineText(2000);
     EXPECT_EQ(Run(ObservationScript(), "silent", files), kScriptTimedOut) << errors;
     EXPECT_NE(errors.find("did not answer in time"), std::string::npos) << errors;
@@ -386,12 +393,6 @@ TEST_F(ScriptRuns, AScriptEndsAtTheDeadlineQuarnisHandsItAndHasNoOtherOne)
     EXPECT_LE(requests.size(), 1u);
     for (const std::string& request : requests)
         EXPECT_NE(request.find("\"path\": \"/api/get-obs\""), std::string::npos) << request;
-    deadline.clear();
-    for (const std::string& script : {MinorPlanetOrbitScript(), ObservationScript(), MinorPlanetEphemerisScript()}) {
-        EXPECT_NE(Run(script, "ok", files), 0);
-        EXPECT_NE(errors.find("QUARNIS_DEADLINE"), std::string::npos) << errors;
-    }
-    EXPECT_TRUE(TakeLog().empty());
     deadline = ScriptDeadlineText(kQueryDeadlineMilliseconds);
     WriteWhole(folder + "/mode", "ok");
 }

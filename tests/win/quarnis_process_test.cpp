@@ -443,6 +443,7 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         {false, "433 Eros", "Get Observations", "The query for the observations of 433 Eros failed", "/api/get-obs"},
         {true, "1P Halley", "Get Ephemeris", "The query for the ephemeris of 1P Halley failed", "/cgi-bin/mpeph2.cgi"},
     };
+    std::vector<std::string> earlierPaths; // of the cases before, as the log quotes them
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const HungQueryGuard guard = StartCancellingAHungQuery();
@@ -454,13 +455,20 @@ TEST_F(QuarnisProcess, AServiceThatDripsItsAnswerIsGivenUpAtTheDeadline)
         // The message words the deadline the runner had, not the default minute.
         EXPECT_NE(boxes[0].text.find("the service did not answer within 8 seconds."), std::string::npos) << boxes[0].text;
         // A request that reached the service (which was still sending when the query ended) came
-        // once, on the query's path.
-        const std::vector<std::string> log = TakeStandInLog();
-        ASSERT_LE(log.size(), 1u);
-        if (log.empty())
+        // once, on the query's path. (One sent just before the deadline may be logged after its
+        // query ended, in a later case's log: each case counts the requests of its own path.)
+        std::size_t asked = 0;
+        for (const std::string& line : TakeStandInLog()) {
+            const std::string path = LogField(line, "path");
+            if (path == std::string("\"") + c.path + "\"")
+                ++asked;
+            else
+                EXPECT_NE(std::find(earlierPaths.begin(), earlierPaths.end(), path), earlierPaths.end()) << line;
+        }
+        earlierPaths.push_back(std::string("\"") + c.path + "\"");
+        EXPECT_LE(asked, 1u);
+        if (asked == 0)
             std::printf("note: %s: the deadline came before the script had asked\n", c.button);
-        else
-            EXPECT_EQ(LogField(log[0], "path"), std::string("\"") + c.path + "\"");
         for (HWND result : {QuarnisWindows().hTextEditor, QuarnisWindows().hCometTextEditor,
                             QuarnisWindows().hObsEditor, QuarnisWindows().hEphEditor})
             EXPECT_FALSE(IsWindowVisible(result));
