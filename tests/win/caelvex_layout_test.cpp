@@ -487,6 +487,20 @@ void ClearElementsAndRestore(HWND window, const RECT& before)
     TakeMessageBoxes();
 }
 
+// Begins a test of an object loaded at 1024 x 768 (scaled to the window's DPI) on 2026 July 4,
+// where 1P/Halley lies 35 AU out: the window's place before, for ClearElementsAndRestore.
+RECT MainWindowAt1024x768OnJuly4(HWND window)
+{
+    TakeMessageBoxes();
+    RECT before;
+    GetWindowRect(window, &before);
+    const UINT dpi = WindowDpi(window);
+    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
+    SetSimulationDate({2026, 7, 4});
+    Pump(400);
+    return before;
+}
+
 // The element list has its strip: no pixel of an orbit's colours (the planets' paths, the minor
 // planet's, the apsis marks) lies right of the list's left edge, while the orrery left of it shows
 // them.
@@ -970,13 +984,7 @@ TEST(MainWindowTexts, TheOrreryBesideTheElementListIsDrawnAtTheOrbitScaleChosen)
 TEST(MainWindowTexts, LoadingInAnotherViewKeepsItsScaleAndShowOrbitShowsTheObject)
 {
     HWND window = MainWindow();
-    TakeMessageBoxes();
-    RECT before;
-    GetWindowRect(window, &before);
-    const UINT dpi = WindowDpi(window);
-    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
-    SetSimulationDate({2026, 7, 4});
-    Pump(400);
+    const RECT before = MainWindowAt1024x768OnJuly4(window);
     SendMessageA(window, WM_COMMAND, IDM_ORBITS_APPARENT_SUN, 0);
     OpenElementsFile(window, "caelvex_layout_halley_views.dat", kHalleyElementsText);
     EXPECT_EQ(Orrery().OrbScale, 310);
@@ -1005,13 +1013,7 @@ TEST(MainWindowTexts, LoadingInAnotherViewKeepsItsScaleAndShowOrbitShowsTheObjec
 TEST(MainWindowTexts, ChoosingTheOrbitingPlanetsViewKeepsTheLoadedObjectShown)
 {
     HWND window = MainWindow();
-    TakeMessageBoxes();
-    RECT before;
-    GetWindowRect(window, &before);
-    const UINT dpi = WindowDpi(window);
-    SetWindowPos(window, HWND_TOP, 0, 0, ScaledPixels(1024, dpi), ScaledPixels(768, dpi), SWP_SHOWWINDOW);
-    SetSimulationDate({2026, 7, 4});
-    Pump(400);
+    const RECT before = MainWindowAt1024x768OnJuly4(window);
     OpenElementsFile(window, "caelvex_layout_halley_chosen.dat", kHalleyElementsText);
     const double loaded = Orrery().scaleBarPosition;
     EXPECT_LT(loaded, 100);

@@ -22,23 +22,7 @@ namespace {
 constexpr char kBoxCaption[] = "Modal box test";
 
 // The shown top-level windows of the program's thread, the box aside.
-std::set<HWND> g_shown;
-
-BOOL CALLBACK NoteShown(HWND window, LPARAM)
-{
-    char caption[64] = "";
-    GetWindowTextA(window, caption, sizeof caption);
-    if (IsWindowVisible(window) && std::string(caption) != kBoxCaption)
-        g_shown.insert(window);
-    return TRUE;
-}
-
-std::set<HWND> ShownWindows()
-{
-    g_shown.clear();
-    EnumThreadWindows(GetCurrentThreadId(), NoteShown, 0);
-    return g_shown;
-}
+std::set<HWND> ShownWindows() { return ShownThreadWindows(kBoxCaption); }
 
 int g_filesChosen = 0;
 
@@ -46,16 +30,6 @@ BOOL CountChoosing(OPENFILENAMEA*, int)
 {
     ++g_filesChosen;
     return FALSE;
-}
-
-// The shown windows of the program's thread above `box` (nearer the top of the screen's order).
-std::vector<HWND> ShownAbove(HWND box)
-{
-    std::vector<HWND> above;
-    for (HWND window = GetWindow(box, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV))
-        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-            above.push_back(window);
-    return above;
 }
 
 // A command as another process sends or posts it: a message to a window of the program.
@@ -106,7 +80,7 @@ void SendCommandsAndCloseTheBox()
     HWND box = TheBox();
     g_under.boxFound = box != nullptr;
     if (box)
-        g_under.aboveTheBox = ShownAbove(box);
+        g_under.aboveTheBox = ShownThreadWindowsAbove(box);
     if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);
 }

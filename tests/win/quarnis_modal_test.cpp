@@ -21,34 +21,8 @@ namespace {
 
 constexpr char kBoxCaption[] = "Modal box test";
 
-std::set<HWND> g_shown;
-
-BOOL CALLBACK NoteShown(HWND window, LPARAM)
-{
-    char caption[64] = "";
-    GetWindowTextA(window, caption, sizeof caption);
-    if (IsWindowVisible(window) && std::string(caption) != kBoxCaption)
-        g_shown.insert(window);
-    return TRUE;
-}
-
 // The shown top-level windows of the program's thread, the box aside.
-std::set<HWND> ShownWindows()
-{
-    g_shown.clear();
-    EnumThreadWindows(GetCurrentThreadId(), NoteShown, 0);
-    return g_shown;
-}
-
-// The shown windows of the program's thread above `box` (nearer the top of the screen's order).
-std::vector<HWND> ShownAbove(HWND box)
-{
-    std::vector<HWND> above;
-    for (HWND window = GetWindow(box, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV))
-        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-            above.push_back(window);
-    return above;
-}
+std::set<HWND> ShownWindows() { return ShownThreadWindows(kBoxCaption); }
 
 // A command as another process sends or posts it: a message to a window of the program.
 struct Command {
@@ -95,7 +69,7 @@ void SendCommandsAndCloseTheBox()
     HWND box = FindWindowA("#32770", kBoxCaption);
     g_under.boxFound = box != nullptr;
     if (box)
-        g_under.aboveTheBox = ShownAbove(box);
+        g_under.aboveTheBox = ShownThreadWindowsAbove(box);
     if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);
 }

@@ -254,3 +254,38 @@ void FinishTyping(HANDLE typist)
     WaitForSingleObject(typist, INFINITE); // its own waits end at the hang guard
     CloseHandle(typist);
 }
+
+namespace {
+
+struct ShownWindowsSeen {
+    const char* exceptCaption;
+    std::set<HWND> windows;
+};
+
+BOOL CALLBACK NoteShownWindow(HWND window, LPARAM seen)
+{
+    ShownWindowsSeen& note = *reinterpret_cast<ShownWindowsSeen*>(seen);
+    char caption[256] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && std::string(caption) != note.exceptCaption)
+        note.windows.insert(window);
+    return TRUE;
+}
+
+} // namespace
+
+std::set<HWND> ShownThreadWindows(const char* exceptCaption)
+{
+    ShownWindowsSeen seen{exceptCaption, {}};
+    EnumThreadWindows(GetCurrentThreadId(), NoteShownWindow, reinterpret_cast<LPARAM>(&seen));
+    return seen.windows;
+}
+
+std::vector<HWND> ShownThreadWindowsAbove(HWND window)
+{
+    std::vector<HWND> above;
+    for (HWND w = GetWindow(window, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        if (IsWindowVisible(w) && GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId())
+            above.push_back(w);
+    return above;
+}

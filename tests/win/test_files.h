@@ -2,6 +2,7 @@
 // Files a Windows-side test looks at after a save, and a user typing into a file dialog.
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,10 @@ HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe)
 // posted from another thread, it runs in whatever message loop the thread is in then (a file
 // dialog's), as a timer's or an outside message's work does. The caller destroys it.
 HWND MakeActionWindow(void (*action)());
+
+// The shown top-level windows of the calling thread, but those captioned `exceptCaption` (a test's
+// own box): what a command under a modal box or dialog must not change.
+std::set<HWND> ShownThreadWindows(const char* exceptCaption);
+
+// The shown windows of the calling thread above `window` in the screen's order (nearer the top).
+std::vector<HWND> ShownThreadWindowsAbove(HWND window);
