@@ -19,10 +19,8 @@ using namespace harness;
 
 namespace {
 
-constexpr char kBoxCaption[] = "Modal box test";
-
 // The shown top-level windows of the program's thread, the box aside.
-std::set<HWND> ShownWindows() { return ShownThreadWindows(kBoxCaption); }
+std::set<HWND> ShownWindows() { return ShownThreadWindows(kModalTestBoxCaption); }
 
 int g_filesChosen = 0;
 
@@ -52,20 +50,7 @@ struct UnderTheBox {
 };
 UnderTheBox g_under;
 
-int g_boxesAskedUnder = 0;
-
-// The test's box is shown for real, with its own message loop (the program's scope already around
-// it); any other box asked for meanwhile is counted, never shown, so that none waits for a user.
-int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type)
-{
-    if (std::string(caption) != kBoxCaption) {
-        ++g_boxesAskedUnder;
-        return IDOK;
-    }
-    return MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
-}
-
-HWND TheBox() { return FindWindowA("#32770", kBoxCaption); }
+HWND TheBox() { return FindWindowA("#32770", kModalTestBoxCaption); }
 
 // Runs in the real box's message loop: sends the commands, notes what is shown, and closes the box
 // with its OK.
@@ -120,9 +105,9 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
     for (const Command& c : commands)
         PostMessageA(c.target, c.message, c.wParam, 0);
     PostMessageA(action, WM_APP, 0, 0);
-    g_boxesAskedUnder = 0;
+    TakeBoxesAskedUnderTheTestBox();
     SetMessageBoxSink(RealTestBoxOnly);
-    CaelvexMessageBox(owner, "A notice.", kBoxCaption, MB_OK);
+    CaelvexMessageBox(owner, "A notice.", kModalTestBoxCaption, MB_OK);
     RecordMessageBoxes();
     DestroyWindow(action);
 
@@ -138,7 +123,7 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
     EXPECT_TRUE(IsWindowVisible(owner));
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_EQ(g_boxesAskedUnder, 0);
+    EXPECT_EQ(TakeBoxesAskedUnderTheTestBox(), 0);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     // Once the box has closed, the commands act.

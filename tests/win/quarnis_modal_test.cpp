@@ -19,10 +19,8 @@ using namespace quarnis_test;
 
 namespace {
 
-constexpr char kBoxCaption[] = "Modal box test";
-
 // The shown top-level windows of the program's thread, the box aside.
-std::set<HWND> ShownWindows() { return ShownThreadWindows(kBoxCaption); }
+std::set<HWND> ShownWindows() { return ShownThreadWindows(kModalTestBoxCaption); }
 
 // A command as another process sends or posts it: a message to a window of the program.
 struct Command {
@@ -44,19 +42,6 @@ struct UnderTheBox {
 };
 UnderTheBox g_under;
 
-int g_boxesAskedUnder = 0;
-
-// The test's box is shown for real, with its own message loop (the program's scope already around
-// it); any other box asked for meanwhile is counted, never shown, so that none waits for a user.
-int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type)
-{
-    if (std::string(caption) != kBoxCaption) {
-        ++g_boxesAskedUnder;
-        return IDOK;
-    }
-    return MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
-}
-
 void SendCommandsAndCloseTheBox()
 {
     g_under.actionRan = true;
@@ -66,7 +51,7 @@ void SendCommandsAndCloseTheBox()
         SendMessageA(c.target, c.message, c.wParam, c.lParam);
     g_under.shownAfterSent = ShownWindows();
     g_under.requestsAfterSent = TakeStandInLog().size();
-    HWND box = FindWindowA("#32770", kBoxCaption);
+    HWND box = FindWindowA("#32770", kModalTestBoxCaption);
     g_under.boxFound = box != nullptr;
     if (box)
         g_under.aboveTheBox = ShownThreadWindowsAbove(box);
@@ -138,9 +123,9 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
     for (const Command& c : commands)
         PostMessageA(c.target, c.message, c.wParam, c.lParam);
     PostMessageA(action, WM_APP, 0, 0);
-    g_boxesAskedUnder = 0;
+    TakeBoxesAskedUnderTheTestBox();
     SetMessageBoxSink(RealTestBoxOnly);
-    QuarnisMessageBox(owner, "A notice.", kBoxCaption, MB_OK);
+    QuarnisMessageBox(owner, "A notice.", kModalTestBoxCaption, MB_OK);
     RecordBoxes();
     DestroyWindow(action);
 
@@ -153,7 +138,7 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
     EXPECT_EQ(g_under.shownAfterSent, shownBefore) << "a sent command opened or closed a window under the box";
     EXPECT_EQ(ShownWindows(), shownBefore);
     EXPECT_TRUE(TakeStandInLog().empty()) << "a Get under the box ran a query";
-    EXPECT_EQ(g_boxesAskedUnder, 0);
+    EXPECT_EQ(TakeBoxesAskedUnderTheTestBox(), 0);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_TRUE(IsWindowEnabled(owner));

@@ -289,3 +289,25 @@ std::vector<HWND> ShownThreadWindowsAbove(HWND window)
             above.push_back(w);
     return above;
 }
+
+namespace {
+
+int g_boxesAskedUnderTheTestBox = 0;
+
+} // namespace
+
+int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type)
+{
+    if (std::string(caption) != kModalTestBoxCaption) {
+        ++g_boxesAskedUnderTheTestBox;
+        return IDOK;
+    }
+    return MessageBoxA(owner, text, caption, type | MB_APPLMODAL);
+}
+
+int TakeBoxesAskedUnderTheTestBox()
+{
+    const int asked = g_boxesAskedUnderTheTestBox;
+    g_boxesAskedUnderTheTestBox = 0;
+    return asked;
+}

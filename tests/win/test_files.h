@@ -1,5 +1,6 @@
 #pragma once
-// Files a Windows-side test looks at after a save, and a user typing into a file dialog.
+// Files a Windows-side test looks at after a save, a user typing into a file dialog, and what a
+// modal box or dialog lets the rest of the program do.
 #include <windows.h>
 
 #include <set>
@@ -70,3 +71,13 @@ std::set<HWND> ShownThreadWindows(const char* exceptCaption);
 
 // The shown windows of the calling thread above `window` in the screen's order (nearer the top).
 std::vector<HWND> ShownThreadWindowsAbove(HWND window);
+
+// A test of a box's modality shows one real box of this caption, with its own message loop.
+inline constexpr char kModalTestBoxCaption[] = "Modal box test";
+
+// The message-box sink of such a test: the test's own box is shown for real; any other box asked
+// for meanwhile is counted (TakeBoxesAskedUnderTheTestBox), never shown, so that none waits for a user.
+int RealTestBoxOnly(HWND owner, const char* text, const char* caption, UINT type);
+
+// The boxes RealTestBoxOnly counted since the last call.
+int TakeBoxesAskedUnderTheTestBox();
