@@ -70,3 +70,38 @@ std::optional<std::string> EnvironmentValueUtf8(const std::string& name)
         value.resize(length);  // the size it needs, its terminating NUL included
     }
 }
+
+namespace {
+
+typedef HRESULT(WINAPI* FolderPathFunction)(HWND, int, HANDLE, DWORD, LPWSTR);
+
+FolderPathFunction ShellFolderFunction()
+{
+    static HMODULE library = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    FARPROC function = library ? GetProcAddress(library, "SHGetFolderPathW") : nullptr;
+    return reinterpret_cast<FolderPathFunction>(reinterpret_cast<void*>(function));
+}
+
+} // namespace
+
+std::string ShellFolderUtf8(int csidl)
+{
+    const FolderPathFunction function = ShellFolderFunction();
+    wchar_t folder[MAX_PATH] = L"";
+    if (!function || function(nullptr, csidl, nullptr, 0 /* SHGFP_TYPE_CURRENT */, folder) != S_OK)
+        return std::string();
+    return Utf8OfWide(folder);
+}
+
+std::string TemporaryFolderUtf8()
+{
+    std::vector<wchar_t> folder(MAX_PATH + 1);
+    for (;;) {
+        const DWORD length = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0)
+            return std::string();
+        if (length < folder.size())
+            return Utf8OfWide(std::wstring(folder.data(), length));
+        folder.resize(length + 1);
+    }
+}

@@ -6,7 +6,7 @@
 // Failure: "" for a window, control or list line that is not there; std::nullopt for an environment
 // variable that is not set; the Win32 function's own failure value otherwise.
 // Source: the Win32 wide-character functions (GetWindowTextW, SetWindowTextW, MessageBoxW,
-// GetEnvironmentVariableW, LB_ADDSTRING, LB_GETTEXT).
+// GetEnvironmentVariableW, LB_ADDSTRING, LB_GETTEXT, SHGetFolderPathW, GetTempPathW).
 #pragma once
 #include <windows.h>
 
@@ -31,3 +31,11 @@ std::string ListLineUtf8(HWND list, int index);
 
 // The value of an environment variable, whole however long; std::nullopt when it is not set.
 std::optional<std::string> EnvironmentValueUtf8(const std::string& name);
+
+// A folder of the shell's (CSIDL_PERSONAL for Documents, CSIDL_APPDATA, CSIDL_LOCAL_APPDATA) as
+// Windows gives it, whole; "" when Windows gives none. shell32 is loaded when a folder is first
+// asked for, not at the program's start (the programs start faster without it).
+std::string ShellFolderUtf8(int csidl);
+
+// The user's temporary folder as GetTempPathW gives it (ending in "\\"); "" when it gives none.
+std::string TemporaryFolderUtf8();
