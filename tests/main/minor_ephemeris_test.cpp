@@ -33,12 +33,12 @@ TEST(MinorPlanetEphemeris, RowFormat)
     row.delta = 2.5;
     row.r_equ = apc::Vec3D(apc::Polar(-0.1, -0.005, 2.4));
     EXPECT_EQ(MinorPlanetEphemerisRow(row),
-              "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t3.00000 au\t2.50000 au");
+              "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 °  17 '  11.32 ''  \t3.00000 au\t2.50000 au");
 
     row.r_equ = apc::Vec3D(apc::Polar(0.5, 0.3, 1.0));
     row.delta = 12.345678;
     const std::string north = MinorPlanetEphemerisRow(row);
-    EXPECT_NE(north.find("\t+ 17 \xB0  11 '  19.44 ''  \t"), std::string::npos) << north;
+    EXPECT_NE(north.find("\t+ 17 °  11 '  19.44 ''  \t"), std::string::npos) << north;
     EXPECT_NE(north.find("\t1 h  54 m  35.49 s  \t"), std::string::npos) << north;
     EXPECT_NE(north.find("\t12.34568 au"), std::string::npos) << north;
 }
@@ -96,11 +96,11 @@ bool ParseRow(const std::string& row, Reference& out)
     int year, month, day, h, m, d, dm;
     double hour, s, ds;
     char sign;
-    // The degree sign becomes "d" first: some C runtimes do not match bytes above 127 in a format.
+    // The degree sign (UTF-8, two bytes) becomes "d" first: some C runtimes do not match bytes
+    // above 127 in a format.
     std::string text = row;
-    for (char& c : text)
-        if (c == '\xB0')
-            c = 'd';
+    for (std::size_t at = text.find("°"); at != std::string::npos; at = text.find("°", at))
+        text.replace(at, std::string("°").size(), "d");
     if (std::sscanf(text.c_str(), "%d/%d/%d %lf\t %d h  %d m  %lf s  \t%c %d d  %d '  %lf ''  \t %lf au\t %lf au", &year,
                     &month, &day, &hour, &h, &m, &s, &sign, &d, &dm, &ds, &out.r, &out.delta) != 13)
         return false;
