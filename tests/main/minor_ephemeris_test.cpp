@@ -12,6 +12,7 @@
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
 #include "MathConstants.h"
+#include "WideText.h"
 
 TEST(MinorPlanetEphemeris, TitleRows)
 {
@@ -41,6 +42,24 @@ TEST(MinorPlanetEphemeris, RowFormat)
     EXPECT_NE(north.find("\t+ 17 °  11 '  19.44 ''  \t"), std::string::npos) << north;
     EXPECT_NE(north.find("\t1 h  54 m  35.49 s  \t"), std::string::npos) << north;
     EXPECT_NE(north.find("\t12.34568 au"), std::string::npos) << north;
+}
+
+// The row's characters are those the list showed when the program's texts were Windows-1252: the
+// degree sign is one character (U+00B0) of two bytes now, and no column loses or gains a letter.
+// Regression pin: the row as the program wrote it before, in Windows-1252 bytes (A0-FF are
+// U+00A0-U+00FF), each byte its character.
+TEST(MinorPlanetEphemeris, RowKeepsItsCharactersWithTheDegreeSignInUtf8)
+{
+    apc::NumIntRow row;
+    row.mjd = 60600.0;
+    row.r = apc::Vec3D(1.0, 2.0, 2.0);
+    row.delta = 2.5;
+    row.r_equ = apc::Vec3D(apc::Polar(-0.1, -0.005, 2.4));
+    const std::string before = "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t3.00000 au\t2.50000 au";
+    std::wstring shownBefore;
+    for (unsigned char byte : before)
+        shownBefore += static_cast<wchar_t>(byte);
+    EXPECT_EQ(WideOfUtf8(MinorPlanetEphemerisRow(row)), shownBefore);
 }
 
 // The start of a minor planet's ephemeris as typed: year in the program's range, the day within
