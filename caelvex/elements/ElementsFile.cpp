@@ -318,6 +318,13 @@ bool ParseOrbitalElementsText(const std::string& text, OrbitalElementsFile& out,
 
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message)
 {
+    std::string bytes;
+    return ReadOrbitalElementsFile(path, out, bytes, message);
+}
+
+bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& bytes, std::string& message)
+{
+    bytes.clear();
     std::string text;
     std::string reason;
     const DiskRead read = ReadDiskFile(path, kElementsFileMaxBytes, text, reason);
@@ -332,6 +339,7 @@ bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::st
         return false;
     }
     out = file;
+    bytes.swap(text);
     message.clear();
     return true;
 }

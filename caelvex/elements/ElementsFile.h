@@ -118,5 +118,7 @@ bool IsObservationDate(const std::string& text);
 // Reads and parses a file (ParseOrbitalElementsText). A file that cannot be opened or read, that is no disk file (a device
 // such as COM1, a pipe: read not at all, DiskFile.h), or is larger than
 // kElementsFileMaxBytes (refused by its size, unread), is refused; every message names the file
-// and the reason.
+// and the reason. The path is UTF-8. With `bytes`, the file's bytes as read are given too (empty on
+// a refusal), so that a caller showing the file reads it once.
 bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& message);
+bool ReadOrbitalElementsFile(const char* path, OrbitalElementsFile& out, std::string& bytes, std::string& message);

@@ -16,7 +16,7 @@ constexpr auto kNearest = SexagesimalRounding::Nearest;
 constexpr auto kCut = SexagesimalRounding::TowardZero;
 
 const SexagesimalLayout kClock = {{3, 0, kNearest, true}, "", "", "", 2, " h ", 2, " m ", 2, " s"};
-const SexagesimalLayout kArc = {{3, 0, kNearest, false}, "+ ", "+ ", "- ", 2, "\xB0 ", 2, "' ", 2, "''"};
+const SexagesimalLayout kArc = {{3, 0, kNearest, false}, "+ ", "+ ", "- ", 2, "° ", 2, "' ", 2, "''"};
 
 double Hms(double h, double m, double s)
 {
@@ -36,12 +36,12 @@ TEST(Sexagesimal, CarriesEveryFigureAndNeverSignsZero)
         {"RA 16h41m59.6s carries to the minute", Hms(16, 41, 59.6), kClock, "16 h 42 m 00 s"},
         {"a clock 24 h read as 0 h", 24.0, kClock, "00 h 00 m 00 s"},
         {"a negative clock value is the hour before midnight", -Hms(0, 0, 1), kClock, "23 h 59 m 59 s"},
-        {"declination -20 07 59.7 carries to 08'", -Hms(20, 7, 59.7), kArc, "- 20\xB0 08' 00''"},
-        {"89 59 59.9999 to the second is 90", Hms(89, 59, 59.9999), kArc, "+ 90\xB0 00' 00''"},
-        {"degrees do not wrap at 360", Hms(359, 59, 59.9), kArc, "+ 360\xB0 00' 00''"},
-        {"a tiny negative value is zero, unsigned", -0.0000001, kArc, "+ 00\xB0 00' 00''"},
-        {"minus zero is zero", -0.0, kArc, "+ 00\xB0 00' 00''"},
-        {"half a second below zero keeps its sign", -Hms(0, 0, 0.5), kArc, "- 00\xB0 00' 01''"},
+        {"declination -20 07 59.7 carries to 08'", -Hms(20, 7, 59.7), kArc, "- 20° 08' 00''"},
+        {"89 59 59.9999 to the second is 90", Hms(89, 59, 59.9999), kArc, "+ 90° 00' 00''"},
+        {"degrees do not wrap at 360", Hms(359, 59, 59.9), kArc, "+ 360° 00' 00''"},
+        {"a tiny negative value is zero, unsigned", -0.0000001, kArc, "+ 00° 00' 00''"},
+        {"minus zero is zero", -0.0, kArc, "+ 00° 00' 00''"},
+        {"half a second below zero keeps its sign", -Hms(0, 0, 0.5), kArc, "- 00° 00' 01''"},
         {"89 59 59.9999 to 4 decimals stays",
          Hms(89, 59, 59.9999),
          {{3, 4, kNearest, false}, "", "", "-", 1, " ", 1, " ", 1, ""},

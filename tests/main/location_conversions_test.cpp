@@ -425,7 +425,7 @@ TEST(LocationConversions, LatitudeSignNotices)
 TEST(LocationConversions, HelpTexts)
 {
     EXPECT_NE(std::string(kJulianDayHelpText).find("(at 12 h UT).\n\r\n\rFor example, the JD"), std::string::npos);
-    EXPECT_NE(std::string(kDmsHelpText).find("20\xB0 30' 36'' converts to 20.510 degrees. "), std::string::npos);
+    EXPECT_NE(std::string(kDmsHelpText).find("20° 30' 36'' converts to 20.510 degrees. "), std::string::npos);
     EXPECT_EQ(std::string(kSiderealHelpText).find("The mean sidereal time is the angle"), 0u);
 }
 

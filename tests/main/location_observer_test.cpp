@@ -38,7 +38,7 @@ TEST(LocationObserver, ChoosingAtlanta)
     EXPECT_EQ(texts.latitude, "33.7490");
     EXPECT_EQ(texts.longitude, "84.3880");
     EXPECT_EQ(texts.timeZone, "-5");
-    EXPECT_EQ(LongitudeLabel(place), "84.3880 \xB0 W ");
+    EXPECT_EQ(LongitudeLabel(place), "84.3880 ° W ");
 }
 
 // "&OK" of "Set Location": the four texts emptied give the default place, whatever the buttons;
@@ -137,11 +137,11 @@ TEST(LocationObserver, HemisphereLettersAndLabels)
     EXPECT_STREQ(NorthSouthLetter(both), "N");
     EXPECT_STREQ(EastWestLetter(both), "E");
     const ObserverPlace capeTown = {-33.9, 18.4, 2, "Cape_Town", {}};
-    EXPECT_EQ(LatitudeLabel(capeTown), "33.9 \xB0 S ");
-    EXPECT_EQ(LongitudeLabel(capeTown), "18.4 \xB0 E ");
-    EXPECT_EQ(LatitudeLabel(DefaultObserverPlace()), "51.4772 \xB0 N ");
-    EXPECT_EQ(LongitudeLabel(DefaultObserverPlace()), "0 \xB0 ");
-    EXPECT_EQ(LongitudeLabel({0, -74.01, 0, "New_York", {}}), "74.01 \xB0 W ");
+    EXPECT_EQ(LatitudeLabel(capeTown), "33.9 ° S ");
+    EXPECT_EQ(LongitudeLabel(capeTown), "18.4 ° E ");
+    EXPECT_EQ(LatitudeLabel(DefaultObserverPlace()), "51.4772 ° N ");
+    EXPECT_EQ(LongitudeLabel(DefaultObserverPlace()), "0 ° ");
+    EXPECT_EQ(LongitudeLabel({0, -74.01, 0, "New_York", {}}), "74.01 ° W ");
 }
 
 // The shortest fixed-notation decimal that reads back as the same number: what a typed number

@@ -12,6 +12,7 @@
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
 #include "MathConstants.h"
+#include "WideText.h"
 
 TEST(MinorPlanetEphemeris, TitleRows)
 {
@@ -33,14 +34,32 @@ TEST(MinorPlanetEphemeris, RowFormat)
     row.delta = 2.5;
     row.r_equ = apc::Vec3D(apc::Polar(-0.1, -0.005, 2.4));
     EXPECT_EQ(MinorPlanetEphemerisRow(row),
-              "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t3.00000 au\t2.50000 au");
+              "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 °  17 '  11.32 ''  \t3.00000 au\t2.50000 au");
 
     row.r_equ = apc::Vec3D(apc::Polar(0.5, 0.3, 1.0));
     row.delta = 12.345678;
     const std::string north = MinorPlanetEphemerisRow(row);
-    EXPECT_NE(north.find("\t+ 17 \xB0  11 '  19.44 ''  \t"), std::string::npos) << north;
+    EXPECT_NE(north.find("\t+ 17 °  11 '  19.44 ''  \t"), std::string::npos) << north;
     EXPECT_NE(north.find("\t1 h  54 m  35.49 s  \t"), std::string::npos) << north;
     EXPECT_NE(north.find("\t12.34568 au"), std::string::npos) << north;
+}
+
+// The row's characters are those the list showed when the program's texts were Windows-1252: the
+// degree sign is one character (U+00B0) of two bytes now, and no column loses or gains a letter.
+// Regression pin: the row as the program wrote it before, in Windows-1252 bytes (A0-FF are
+// U+00A0-U+00FF), each byte its character.
+TEST(MinorPlanetEphemeris, RowKeepsItsCharactersWithTheDegreeSignInUtf8)
+{
+    apc::NumIntRow row;
+    row.mjd = 60600.0;
+    row.r = apc::Vec3D(1.0, 2.0, 2.0);
+    row.delta = 2.5;
+    row.r_equ = apc::Vec3D(apc::Polar(-0.1, -0.005, 2.4));
+    const std::string before = "2024/10/17 00.0\t23 h  37 m  4.90 s  \t- 0 \xB0  17 '  11.32 ''  \t3.00000 au\t2.50000 au";
+    std::wstring shownBefore;
+    for (unsigned char byte : before)
+        shownBefore += static_cast<wchar_t>(byte);
+    EXPECT_EQ(WideOfUtf8(MinorPlanetEphemerisRow(row)), shownBefore);
 }
 
 // The start of a minor planet's ephemeris as typed: year in the program's range, the day within
@@ -96,11 +115,11 @@ bool ParseRow(const std::string& row, Reference& out)
     int year, month, day, h, m, d, dm;
     double hour, s, ds;
     char sign;
-    // The degree sign becomes "d" first: some C runtimes do not match bytes above 127 in a format.
+    // The degree sign (UTF-8, two bytes) becomes "d" first: some C runtimes do not match bytes
+    // above 127 in a format.
     std::string text = row;
-    for (char& c : text)
-        if (c == '\xB0')
-            c = 'd';
+    for (std::size_t at = text.find("°"); at != std::string::npos; at = text.find("°", at))
+        text.replace(at, std::string("°").size(), "d");
     if (std::sscanf(text.c_str(), "%d/%d/%d %lf\t %d h  %d m  %lf s  \t%c %d d  %d '  %lf ''  \t %lf au\t %lf au", &year,
                     &month, &day, &hour, &h, &m, &s, &sign, &d, &dm, &ds, &out.r, &out.delta) != 13)
         return false;

@@ -31,7 +31,7 @@ TEST(MoonDataPage, PlaceAndTextsOfTheTextbookExample)
     EXPECT_EQ(texts.radVector, "368409.685");
     EXPECT_EQ(texts.semidiameter, "0.270");
     EXPECT_EQ(texts.raText, "8 h 58 m 45 s ");
-    EXPECT_EQ(texts.decText, "+ 13 \xB0 46 ' 6 '' ");
+    EXPECT_EQ(texts.decText, "+ 13 ° 46 ' 6 '' ");
     EXPECT_FALSE(texts.negative);
 }
 
@@ -50,7 +50,7 @@ TEST(MoonDataPage, PartsAreTruncatedNeverRounded)
     place.dec = -0.5;
     const MoonDataTexts texts = MoonDataPlaceTexts(place);
     EXPECT_EQ(texts.raText, "5 h 59 m 59 s ");
-    EXPECT_EQ(texts.decText, "- 0 \xB0 30 ' 0 '' ");
+    EXPECT_EQ(texts.decText, "- 0 ° 30 ' 0 '' ");
     EXPECT_EQ(texts.decDegrees, 0);
     EXPECT_EQ(texts.decMinutes, -30);
     EXPECT_EQ(texts.decSeconds, 0);
@@ -71,7 +71,7 @@ TEST(MoonDataPage, HorizontalCoordinatesSeenFromTheGround)
     EXPECT_GT(south.elevation, 60 - 0.52);
     // Above the pole's side of the zenith the azimuth of 180 before the shift becomes 0, not 360.
     const MoonHorizontal north = ComputeMoonHorizontal(*InstantOfTypedParts(2024, 1, 1, 0, 0, 0), ObserverAt(40, -75, 0), ra, 60);
-    EXPECT_EQ(MoonAngleText(north.azimuth), "0.000 \xB0 ");
+    EXPECT_EQ(MoonAngleText(north.azimuth), "0.000 ° ");
 }
 
 // London (51.5074 N, 0.1278 W), 2026 December 14, 12:57 UT: the Moon as seen from the ground stood
@@ -98,7 +98,7 @@ TEST(MoonDataPage, ReportLines)
     r.radVector = "404670.525";
     r.semidiameter = "0.246";
     r.ra = "10 h 36 m 28 s ";
-    r.dec = "+ 12 \xB0 37 ' 37 '' ";
+    r.dec = "+ 12 ° 37 ' 37 '' ";
     r.lambda = "155.993";
     r.beta = "3.567";
     r.city = "Prime Meridian";
@@ -107,8 +107,8 @@ TEST(MoonDataPage, ReportLines)
     r.longitude = "0";
     r.northSouth = "North";
     r.eastWest = "NULL";
-    r.azimuth = "250.000 \xB0 ";
-    r.altitude = "-10.500 \xB0 ";
+    r.azimuth = "250.000 ° ";
+    r.altitude = "-10.500 ° ";
     const std::vector<std::string> expected = {
         "",
         "Date - Time (Greenwich) :  2024/1/1   -   07:04:09",
@@ -116,21 +116,21 @@ TEST(MoonDataPage, ReportLines)
         "Julian Day : 2460310.794549",
         "",
         "Distance : 404670.525 km ",
-        "Semi Diameter : 0.246 \xB0 ",
+        "Semi Diameter : 0.246 ° ",
         "",
         "Lunar Equatorial Coordinates at Date-Time :",
         "Right Ascension (alpha) : 10 h 36 m 28 s ",
-        "Declination (delta) : + 12 \xB0 37 ' 37 '' ",
+        "Declination (delta) : + 12 ° 37 ' 37 '' ",
         "",
         "Ecliptic Coordinates at Date-Time :",
-        "Ecliptic Longitude (lambda) : 155.993 \xB0 ",
-        "Ecliptic Latitude (beta) : 3.567 \xB0 ",
+        "Ecliptic Longitude (lambda) : 155.993 ° ",
+        "Ecliptic Latitude (beta) : 3.567 ° ",
         "",
         "Horizontal Coordinates (based on date, time and location) : ",
         "Observer Location : Prime Meridian     Time Zone : 0",
-        "Latitude : 51.4772 \xB0 North    Longitude : 0",
-        "Azimuth Angle (Eastward from North) : 250.000 \xB0 ",
-        "Elevation Angle (Alt) : -10.500 \xB0 ",
+        "Latitude : 51.4772 ° North    Longitude : 0",
+        "Azimuth Angle (Eastward from North) : 250.000 ° ",
+        "Elevation Angle (Alt) : -10.500 ° ",
         "",
         "Refer to Help Notes and Illustrations for more information.",
         "",
@@ -139,7 +139,7 @@ TEST(MoonDataPage, ReportLines)
     EXPECT_EQ(MoonDataReportLines(r), expected);
     r.northSouth = "NULL";
     r.eastWest = "West";
-    EXPECT_EQ(MoonDataReportLines(r)[18], "Latitude : 51.4772    Longitude : 0 \xB0 West");
+    EXPECT_EQ(MoonDataReportLines(r)[18], "Latitude : 51.4772    Longitude : 0 ° West");
 }
 
 // The same example given as a UT instant read from the leap-second table, not from the program's

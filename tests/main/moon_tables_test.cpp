@@ -188,14 +188,14 @@ TEST(MoonEphemeris, RowOfTheTextbookExample)
 TEST(MoonEphemeris, PartsAreTruncatedAndSigned)
 {
     EXPECT_EQ(MoonEphemerisRaText(5.999), "05 h  59 m  56 s ");
-    EXPECT_EQ(MoonEphemerisDecText(-0.5), "- 00 \xB0  30 '  00 ''  ");
-    EXPECT_EQ(MoonEphemerisDecText(0.5), "+ 00 \xB0  30 '  00 ''  ");
+    EXPECT_EQ(MoonEphemerisDecText(-0.5), "- 00 °  30 '  00 ''  ");
+    EXPECT_EQ(MoonEphemerisDecText(0.5), "+ 00 °  30 '  00 ''  ");
     EXPECT_EQ(EclipticLatitudeText(0.0), "0 \xB0  00 '  00 ''  ");
     // Less than a second either side of zero is written as zero is: no sign.
     EXPECT_EQ(EclipticLatitudeText(-0.9 / 3600), "0 \xB0  00 '  00 ''  ");
-    EXPECT_EQ(MoonEphemerisDecText(-0.9 / 3600), "+ 00 \xB0  00 '  00 ''  ");
+    EXPECT_EQ(MoonEphemerisDecText(-0.9 / 3600), "+ 00 °  00 '  00 ''  ");
     // Cut seconds still carry what the binary form loses: 10 59 60 never shows.
-    EXPECT_EQ(MoonEphemerisDecText(11.0 - 1e-13), "+ 10 \xB0  59 '  59 ''  ");
+    EXPECT_EQ(MoonEphemerisDecText(11.0 - 1e-13), "+ 10 °  59 '  59 ''  ");
     EXPECT_EQ(EclipticLatitudeText(2.5), "+ 2 \xB0  30 '  00 ''  ");
     EXPECT_EQ(EclipticLongitudeText(5.25), "5 \xB0  15 '  00 ''  ");
     EXPECT_EQ(MoonEphemerisLines({2024, 1, 1}, 0).size(), 4u);
@@ -233,7 +233,7 @@ TEST(MoonDailyPhase, RowOfTheTextbookExample)
         "",
         "Date (yyyy/mm/dd)\tPhase Angle\tIllumination",
         std::string(90, '='),
-        "    1992/04/12\t110.9\xB0  Waxing Gibbous\t67.9%",
+        "    1992/04/12\t110.9°  Waxing Gibbous\t67.9%",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -266,13 +266,13 @@ TEST(MoonQuarterlyPhases, January2024)
         "",
         "Date-Time (yyyy/mm/dd - hh:mm)\tMoon Phase\tPhase Angle",
         std::string(90, '='),
-        " 2024/01/04  -  03:30\tLast Quarter\t90\xB0",
+        " 2024/01/04  -  03:30\tLast Quarter\t90°",
         "",
-        " 2024/01/11  -  11:57\tNew Moon\t0\xB0",
+        " 2024/01/11  -  11:57\tNew Moon\t0°",
         "",
-        " 2024/01/18  -  03:53\tFirst Quarter\t90\xB0",
+        " 2024/01/18  -  03:53\tFirst Quarter\t90°",
         "",
-        " 2024/01/25  -  17:54\tFull Moon\t180\xB0",
+        " 2024/01/25  -  17:54\tFull Moon\t180°",
         "",
     };
     EXPECT_EQ(lines, expected);

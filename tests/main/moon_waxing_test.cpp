@@ -153,7 +153,7 @@ TEST(MoonWaxing, EveryPlaceNamesTheMoonOf2029March1Waning)
     const std::vector<std::string> lines = MoonDailyPhaseLines({2029, 3, 1}, 1);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4].substr(0, lines[4].find('\t', 4)), "    2029/03/01");
-    EXPECT_NE(lines[4].find("\xB0  Waning Gibbous\t"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("°  Waning Gibbous\t"), std::string::npos) << lines[4];
 
     bool panelNamed = false;
     for (const PlacedText& t : MoonPanelTexts({2029, 3, 1})) {

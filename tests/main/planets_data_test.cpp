@@ -46,7 +46,7 @@ TEST(PlanetsData, CoordinateFieldTexts)
     EXPECT_EQ(fields[1], "-30");
     EXPECT_EQ(fields[2], "-5");
     numbersShowFields();
-    EXPECT_EQ(text, "- 0 \xB0 30 ' 5 '' ");
+    EXPECT_EQ(text, "- 0 ° 30 ' 5 '' ");
     // Rounded to the second and carried: 23 h 59 m 59.7 s is 0 h, never "60 s" or 24 h.
     RightAscensionTexts((23.0 + 59.0 / 60.0 + 59.7 / 3600.0) * 15.0, fields, numbers, text);
     EXPECT_EQ(text, "0 h 0 m 0 s ");
@@ -56,11 +56,11 @@ TEST(PlanetsData, CoordinateFieldTexts)
     EXPECT_FALSE(DeclinationTexts(-0.4 / 3600, fields, numbers, text));
     EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2], "0 0 0");
     numbersShowFields();
-    EXPECT_EQ(text, "+ 0 \xB0 0 ' 0 '' ");
+    EXPECT_EQ(text, "+ 0 ° 0 ' 0 '' ");
     EXPECT_TRUE(DeclinationTexts(-(10 + 59.0 / 60 + 59.6 / 3600), fields, numbers, text));
     EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2], "-11 0 0");
     numbersShowFields();
-    EXPECT_EQ(text, "- 11 \xB0 0 ' 0 '' ");
+    EXPECT_EQ(text, "- 11 ° 0 ' 0 '' ");
 }
 
 // Right ascension 2 h 30 m, declination 0 (true equator and equinox of 2024 March 7, 0 h UT) on the
@@ -90,7 +90,7 @@ TEST(PlanetsData, VenusOfTheWorkedExample)
     ASSERT_TRUE(venus.valid);
     EXPECT_EQ(venus.julianDay, "2448976.499315");
     EXPECT_EQ(venus.raText, "21 h 4 m 41 s ");
-    EXPECT_EQ(venus.decText, "- 18 \xB0 53 ' 17 '' ");
+    EXPECT_EQ(venus.decText, "- 18 ° 53 ' 17 '' ");
     EXPECT_TRUE(venus.declinationNegative);
     EXPECT_EQ(venus.earthDistance, "0.911");
     EXPECT_EQ(venus.sunDistance, "0.725"); // r = 0.724603
@@ -139,9 +139,9 @@ TEST(PlanetsData, ReportLines)
     ASSERT_EQ(lines.size(), 28u);
     EXPECT_EQ(lines[2], "Date - Time (Greenwich) :  2024/3/7   -   05:06:07");
     EXPECT_EQ(lines[9].rfind("Planet Equatorial Semidiameter = ", 0), 0u);
-    EXPECT_EQ(lines[21], "Latitude : 51.4772 \xB0     Longitude : 0");
+    EXPECT_EQ(lines[21], "Latitude : 51.4772 °     Longitude : 0");
     t.name = "Venus";
-    EXPECT_EQ(PlanetDataReportLines(t)[8], "Planet Phase Angle =  \xB0 ");
+    EXPECT_EQ(PlanetDataReportLines(t)[8], "Planet Phase Angle =  ° ");
     EXPECT_EQ(PlanetDataReportLines(t).size(), 29u);
 }
 
@@ -669,11 +669,11 @@ TEST(PlanetsRings, Picture)
     EXPECT_EQ(flat.letterX, 210);
     EXPECT_EQ(flat.letterY, 134);
     EXPECT_EQ(flat.letterColour.g, 128);
-    EXPECT_EQ(flat.valueText, "B = Tilt Angle of Saturn's Rings = 0.0 \xB0");
-    EXPECT_EQ(SaturnRingPicture(-0.03).valueText, "B = Tilt Angle of Saturn's Rings = 0.0 \xB0");
+    EXPECT_EQ(flat.valueText, "B = Tilt Angle of Saturn's Rings = 0.0 °");
+    EXPECT_EQ(SaturnRingPicture(-0.03).valueText, "B = Tilt Angle of Saturn's Rings = 0.0 °");
     const RingPicture tilted = SaturnRingPicture(20.0);
     EXPECT_LT(tilted.y2, tilted.y1); // the right end is raised
-    EXPECT_EQ(tilted.valueText, "B = Tilt Angle of Saturn's Rings = +20.0 \xB0");
+    EXPECT_EQ(tilted.valueText, "B = Tilt Angle of Saturn's Rings = +20.0 °");
     EXPECT_EQ(tilted.letterColour.r, 250);
     EXPECT_EQ(SaturnRingPicture(-5.0).letterColour.g, 255);
     // The rings were edge-on in 2025 March and open by about 26 degrees in 2017.

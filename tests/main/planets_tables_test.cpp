@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kDeg = "\xB0";
+const std::string kDeg = "°";
 
 std::size_t RowCount(const TableLines& lines, std::size_t headerLines)
 {
@@ -43,9 +43,9 @@ TEST(PlanetsEphemeris, FieldTexts)
         const char* text;
     };
     const Case decs[] = {
-        {-(30.0 / 60.0 + 5.0 / 3600.0), "- 00 \xB0  30 '  05 ''  "},
-        {5.0 + 7.0 / 60.0, "+ 05 \xB0  07 '  00 ''  "},
-        {-12.5, "- 12 \xB0  30 '  00 ''  "},
+        {-(30.0 / 60.0 + 5.0 / 3600.0), "- 00 °  30 '  05 ''  "},
+        {5.0 + 7.0 / 60.0, "+ 05 °  07 '  00 ''  "},
+        {-12.5, "- 12 °  30 '  00 ''  "},
     };
     for (const Case& c : decs)
         EXPECT_EQ(EphemerisDeclinationText(c.dec), c.text) << c.dec;

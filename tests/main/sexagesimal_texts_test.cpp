@@ -187,7 +187,7 @@ TEST(SexagesimalTexts, MercuryEphemerisOfDecember2024CarriesItsSeconds)
         if (line.find("2024/12/25") != std::string::npos) {
             found = true;
             EXPECT_NE(line.find("16 h  42 m  00 s"), std::string::npos) << line;
-            EXPECT_NE(line.find("- 20 \xB0  08 '  00 ''"), std::string::npos) << line;
+            EXPECT_NE(line.find("- 20 °  08 '  00 ''"), std::string::npos) << line;
         }
     }
     EXPECT_TRUE(found);

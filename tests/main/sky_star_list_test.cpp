@@ -9,14 +9,14 @@
 TEST(SkyStarList, SpicaInformationBox)
 {
     EXPECT_EQ(SkyStarInformation("Spica"),
-              "Name: Spica\n\r\n\rConstellation: Virgo\n\r\n\rRA: 13h 25m 11s\n\r\n\rDec: -11\xB0 09' 40''"
+              "Name: Spica\n\r\n\rConstellation: Virgo\n\r\n\rRA: 13h 25m 11s\n\r\n\rDec: -11° 09' 40''"
               "\n\r\n\rDistance: 250 ly");
 }
 
 TEST(SkyStarList, EnDashAndSpellingAsListed)
 {
-    EXPECT_NE(SkyStarInformation("Sadalsuud").find("Dec: \x96" "05\xB0 34' 16''"), std::string::npos);
-    EXPECT_NE(SkyStarInformation("Kaus Australis").find("Dec: \x96" "34\xB0 23' 04''"), std::string::npos);
+    EXPECT_NE(SkyStarInformation("Sadalsuud").find("Dec: –" "05° 34' 16''"), std::string::npos);
+    EXPECT_NE(SkyStarInformation("Kaus Australis").find("Dec: –" "34° 23' 04''"), std::string::npos);
     const SkyListStar* kornephoros = SkyStarAt(17);
     ASSERT_NE(kornephoros, nullptr);
     EXPECT_STREQ(kornephoros->comboEntry, "Kornephoros (Hercules)");

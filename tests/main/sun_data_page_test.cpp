@@ -46,15 +46,15 @@ TEST(SunDataPage, DefaultLocationReport)
 {
     const SunDataResult r = ComputeSunData(SunDataAt("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
     ASSERT_TRUE(r.computed);
-    EXPECT_EQ(r.latitudeField, "51.4772 \xB0 N ");
-    EXPECT_EQ(r.longitudeField, "0 \xB0 ");
+    EXPECT_EQ(r.latitudeField, "51.4772 ° N ");
+    EXPECT_EQ(r.longitudeField, "0 ° ");
     ASSERT_EQ(r.report.size(), 34u);
     EXPECT_EQ(r.report[1], "Date - Time (Greenwich) :  2026/3/5   -   07:04:09");
     EXPECT_EQ(r.report[3].substr(0, 13), "Julian Day : ");
     EXPECT_EQ(r.report[3], "Julian Day : " + r.julianDay);
     EXPECT_EQ(r.julianDay, "2461104.794549");
     EXPECT_EQ(r.report[5], "Distance = 0.99 a.u. ");
-    EXPECT_EQ(r.report[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
+    EXPECT_EQ(r.report[18], "Latitude : 51.4772 ° North    Longitude : 0 ° ");
     EXPECT_EQ(r.report[25], "Note: LST = GST + Longitude of Observer (in hours, positive east)");
     EXPECT_EQ(r.report[28], "Note: Local (Observer) Hour Angle = LST - RA of Sun (hours) ");
     EXPECT_EQ(r.report[29], "");
@@ -72,8 +72,8 @@ TEST(SunDataPage, SouthAndWestAreNegative)
     ASSERT_TRUE(r.computed);
     EXPECT_EQ(r.latitude, -33.9);
     EXPECT_EQ(r.longitude, -70.6);
-    EXPECT_EQ(r.latitudeField, "33.9 \xB0 S ");
-    EXPECT_EQ(r.longitudeField, "70.6 \xB0 W ");
+    EXPECT_EQ(r.latitudeField, "33.9 ° S ");
+    EXPECT_EQ(r.longitudeField, "70.6 ° W ");
     // The time zone moves only the civil date given to the algorithm: the Julian day is the UTC one.
     const SunDataResult greenwich = ComputeSunData(SunDataAt("51.4772", "North", "0", "", "0", 2026, 3, 5, 7, 4, 9));
     EXPECT_EQ(r.julianDay, greenwich.julianDay);
@@ -116,6 +116,11 @@ TEST(SunDataPage, AnOutOfRangeLocationIsNeverShownAsData)
 TEST(SunDataPage, FieldTextsAreCutTo18Characters)
 {
     EXPECT_EQ(FieldText("1234567890123456789012"), "123456789012345678");
+    // The degree sign is one character (two bytes of UTF-8): a long latitude and its " ° N " are
+    // cut where the page cut them, never inside the sign.
+    EXPECT_EQ(FieldText("12345678901234567 ° N "), "12345678901234567 ");
+    EXPECT_EQ(FieldText("1234567890123456 ° N "), "1234567890123456 °");
+    EXPECT_EQ(FieldText("12345678901 ° N "), "12345678901 ° N ");
 }
 
 namespace {

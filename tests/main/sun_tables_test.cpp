@@ -87,7 +87,7 @@ TEST(SunEphemerisLines, DeclinationNorthOfTheEquatorHasThePlusSign)
 {
     const std::vector<std::string> lines = SunEphemerisLines({2024, 6, 21}, 1);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_NE(lines[4].find("+ 23 \xB0 2"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("+ 23 ° 2"), std::string::npos) << lines[4];
 }
 
 namespace {

@@ -46,8 +46,8 @@ TEST(ViewsTexts, CaptionNamesTheInstantWithItsDateAndClockTime)
 TEST(ViewsTexts, StatusLineAtDefaultSettings)
 {
     ExpectTexts(StatusLine(1000, 800, 120, 180, 0.005, 100, 0, 0),
-                {{75, 676, "Tilt :   30 \xB0"},
-                 {165, 676, "Rotation :   180 \xB0"},
+                {{75, 676, "Tilt :   30 °"},
+                 {165, 676, "Rotation :   180 °"},
                  {302, 676, "Speed Setting :    Default (real time)"},
                  {490, 676, "Scale :    100 %"},
                  {620, 676, " Horizontal-offset :   0 au"},
@@ -56,8 +56,8 @@ TEST(ViewsTexts, StatusLineAtDefaultSettings)
     EXPECT_EQ(StatusLine(790, 800, 120, 180, 0, 100, 0, 0)[0].x, -30);
     EXPECT_EQ(StatusLine(789, 800, 120, 180, 0, 100, 0, 0)[0].x, -30);
     const auto line = StatusLine(1000, 800, 10.7, 359.9, 0.05, 2.5, -1.25, 0.333333333);
-    EXPECT_EQ(line[0].text, "Tilt :   -79 \xB0");
-    EXPECT_EQ(line[1].text, "Rotation :   359 \xB0");
+    EXPECT_EQ(line[0].text, "Tilt :   -79 °");
+    EXPECT_EQ(line[1].text, "Rotation :   359 °");
     EXPECT_EQ(line[2].text, "Speed Setting :    ");
     EXPECT_EQ(line[3].text, "Scale :    2.5 %");
     EXPECT_EQ(line[4].text, " Horizontal-offset :   -1.25 au");
@@ -199,7 +199,7 @@ TEST(ViewsTexts, ElementListShowsTheFilesOwnValuesInOneColumn)
     EXPECT_EQ(list[2].text, "Eccentricity (e) = ");
     EXPECT_EQ(list[3].text, "0.0785000");
     EXPECT_EQ(list[5].text, "2.76580");
-    EXPECT_EQ(list[6].text, "Inclination (i) (\xB0) = ");
+    EXPECT_EQ(list[6].text, "Inclination (i) (°) = ");
     EXPECT_EQ(list[9].text, "80.300000");
     EXPECT_EQ(list[17].text, "2460600.50");
     EXPECT_EQ(list[19].text, "0.00000");  // no number

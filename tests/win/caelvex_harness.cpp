@@ -34,6 +34,8 @@
 #include "SkyViewState.h"
 #include "TextEditorState.h"
 #include "WindowHandles.h"
+#include "WideText.h"
+#include "WindowsText.h"
 
 namespace harness {
 
@@ -55,15 +57,16 @@ int RecordBox(HWND owner, const char* text, const char* caption, UINT type)
 std::vector<std::string> ItemTexts(HWND dialog, int id, UINT countMessage, UINT lengthMessage,
                                    UINT textMessage)
 {
+    // Read in wide characters and given as UTF-8, whatever the system's ANSI code page.
     std::vector<std::string> items;
-    const LRESULT count = SendDlgItemMessageA(dialog, id, countMessage, 0, 0);
+    const LRESULT count = SendDlgItemMessageW(dialog, id, countMessage, 0, 0);
     for (LRESULT k = 0; k < count; ++k) {
-        const LRESULT length = SendDlgItemMessageA(dialog, id, lengthMessage, k, 0);
-        std::string text(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+        const LRESULT length = SendDlgItemMessageW(dialog, id, lengthMessage, k, 0);
+        std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
         const LRESULT got =
-            SendDlgItemMessageA(dialog, id, textMessage, k, reinterpret_cast<LPARAM>(&text[0]));
+            SendDlgItemMessageW(dialog, id, textMessage, k, reinterpret_cast<LPARAM>(&text[0]));
         text.resize(got > 0 && length > 0 ? static_cast<size_t>(got < length ? got : length) : 0);
-        items.push_back(text);
+        items.push_back(Utf8OfWide(text));
     }
     return items;
 }
@@ -338,9 +341,7 @@ std::vector<RecordedBox> TakeMessageBoxes()
 
 std::string ControlText(HWND dialog, int id)
 {
-    char text[512] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
+    return DialogItemTextUtf8(dialog, id);
 }
 
 std::vector<std::string> ComboEntries(HWND dialog, int id)

@@ -97,6 +97,7 @@ std::vector<RecordedBox> TakeMessageBoxes();
 // Message boxes are recorded again (after a test put a sink of its own in their place).
 void RecordMessageBoxes();
 
+// A control's text, a combo box's entries and a list's lines, read in wide characters, as UTF-8.
 std::string ControlText(HWND dialog, int id);
 std::vector<std::string> ComboEntries(HWND dialog, int id);
 int ComboSelection(HWND dialog, int id);

@@ -26,6 +26,7 @@
 #include "FileDialogs.h"
 #include "TablePages.h"
 #include "ViewTexts.h"
+#include "WideText.h"
 #include "LocationPages.h"
 #include "SkyPages.h"
 #include "ScreenScale.h"
@@ -564,7 +565,7 @@ TEST(MainWindowTexts, TheElementListKeepsAboveTheStatusLineOfA640x480Window)
 }
 
 // The element list's degree signs are drawn as the sign itself: the frame's pixels of the
-// "Inclination (i) (\xB0) = ..." row are those of the same text written as Unicode in the list's
+// "Inclination (i) (°) = ..." row are those of the same text written as Unicode in the list's
 // font (Arial 14 x 9, green on black).
 // The pixels of the window's frame at a recorded text's box that differ from `wide` written there
 // by TextOutW in the element list's font (the frame's 96-DPI layout drawn at the window's scale:
@@ -617,12 +618,10 @@ TEST(MainWindowTexts, TheElementListWritesTheDegreeSign)
     ViewText row = {};
     // The inclination's row, with its long label or (in a window too narrow for them) its short one.
     for (const ViewText& text : LastFrameTexts())
-        if (text.text.rfind("Inclination (i) (\xB0) = ", 0) == 0 || text.text.rfind("i (\xB0) = ", 0) == 0)
+        if (text.text.rfind("Inclination (i) (°) = ", 0) == 0 || text.text.rfind("i (°) = ", 0) == 0)
             row = text;
     ASSERT_FALSE(row.text.empty());
-    std::wstring wide;
-    for (unsigned char c : row.text)
-        wide += static_cast<wchar_t>(c);  // Latin-1: the degree sign is U+00B0
+    const std::wstring wide = WideOfUtf8(row.text);  // the degree sign is U+00B0
     EXPECT_EQ(DifferingFromWideReference(window, row, wide), 0) << "\"" << row.text << "\"";
     SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     std::remove(g_ceresPath.c_str());

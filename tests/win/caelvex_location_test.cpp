@@ -76,8 +76,8 @@ TEST(Location, ChoosingACityFillsTheDialogAndTheDataPages)
     EXPECT_EQ(Observer().longitude, -84.388);
     EXPECT_EQ(Observer().name, "Atlanta, GA");
     for (HWND page : std::initializer_list<HWND>{Windows().hSunData, Windows().hMoonData, Windows().hPlanetData}) {
-        EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
-        EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
+        EXPECT_EQ(ControlText(page, IDC_DATA_LATITUDE_LABEL), "33.7490 ° N ");
+        EXPECT_EQ(ControlText(page, IDC_DATA_LONGITUDE_LABEL), "84.3880 ° W ");
         EXPECT_EQ(ControlText(page, IDC_DATA_PLACE), "Atlanta, GA");
         EXPECT_EQ(ControlText(page, IDC_DATA_TIME_ZONE), "-5");
     }
@@ -109,8 +109,8 @@ TEST(Location, ChoosingACityRecomputesTheSunDataPageInUse)
     for (const std::string& line : ListLines(Windows().hSunData, IDC_SUN_DATA_REPORT))
         named = named || line.find("Boston, MA") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 \xB0 N ");
-    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 \xB0 W ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "42.3601 ° N ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "71.0589 ° W ");
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -129,7 +129,7 @@ TEST(Location, ChoosingACityRecomputesTheMoonDataPageInUse)
     for (const std::string& line : ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT))
         named = named || line.find("Atlanta, GA") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "84.3880 ° W ");
     ChooseEntry(Windows().hLatitudeLongitude, IDC_LOCATION_CITY_LIST, 0);
     SetDataPageInUse(DataPage::None);
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -235,8 +235,8 @@ TEST(Location, ChangeLocationOfEachDataPagePreparesSetLocation)
         EXPECT_EQ(Observer().name, "Atlanta, GA");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_PLACE), "Atlanta, GA");
         EXPECT_EQ(ControlText(p.dialog, IDC_DATA_TIME_ZONE), "-5");
-        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LATITUDE_LABEL), "33.7490 \xB0 N ");
-        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 \xB0 W ");
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LATITUDE_LABEL), "33.7490 ° N ");
+        EXPECT_EQ(ControlText(p.dialog, IDC_DATA_LONGITUDE_LABEL), "84.3880 ° W ");
     }
     ShowWindow(Windows().hLatitudeLongitude, SW_HIDE);
     SetDataPageInUse(DataPage::None);
@@ -610,8 +610,8 @@ TEST(Location, YourLocationTakesUnsignedDegreesAndTheButtonsHemisphere)
     EXPECT_EQ(Observer().longitude, 151.21);
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_LATITUDE), "33.87");
     EXPECT_EQ(ControlText(Windows().hLatitudeLongitude, IDC_LOCATION_NORTH_SOUTH), "S");
-    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "33.87 \xB0 S ");
-    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "151.21 \xB0 E ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "33.87 ° S ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "151.21 ° E ");
 
     // The Moon table computes for that place, south and east, each row its own local date: the
     // Moon rose at 23:44 on the 22nd and next rises just after midnight on the 24th, so the 23rd

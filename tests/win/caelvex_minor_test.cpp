@@ -32,6 +32,10 @@
 #include "caelvex_harness.h"
 #include "test_files.h"
 #include "../common/Utf16Bytes.h"
+#include "MainViewPainter.h"
+#include "ViewTexts.h"
+#include "WideText.h"
+#include "TextDecoder.h"
 
 using namespace harness;
 
@@ -1418,4 +1422,109 @@ TEST_F(MinorPlanet, AControlCharacterOfARefusedFileIsShownAsAMark)
         EXPECT_EQ(boxes[0].text.find('\x1A'), std::string::npos);
         std::remove(path.c_str());
     }
+}
+
+namespace {
+
+// A file or folder named beyond the ANSI code page, made and read through the wide functions (the
+// C runtime's narrow paths are ANSI).
+void WriteBytesNamed(const std::string& path, const std::string& bytes)
+{
+    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    ASSERT_EQ(written, bytes.size());
+}
+
+std::string ReadBytesNamed(const std::string& path)
+{
+    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<not there>";
+    std::string bytes(1 << 16, '\0');
+    DWORD read = 0;
+    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+// The folder "小惑星" in the test's temporary folder, with "Церера.dat" in it holding the Ceres
+// fixture named "1 Церера"; removed afterwards.
+class NamedBeyondAnsi : public MinorPlanet {
+protected:
+    void SetUp() override
+    {
+        MinorPlanet::SetUp();
+        folder = TempPath("小惑星");
+        CreateDirectoryW(WideOfUtf8(folder).c_str(), nullptr);
+        path = folder + "\\Церера.dat";
+        bytes = Replaced(kCeres, "1 Ceres", "1 Церера");
+        WriteBytesNamed(path, bytes);
+    }
+    void TearDown() override
+    {
+        SendMessageW(MainWindow(), WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+        DeleteFileW(WideOfUtf8(path).c_str());
+        RemoveDirectoryW(WideOfUtf8(folder).c_str());
+        MinorPlanet::TearDown();
+    }
+    std::string folder, path, bytes;
+};
+
+} // namespace
+
+// A file named "Церера.dat" in a folder "小惑星" (the name the file dialog gives back whole, in
+// UTF-8) opens: its object is "1 Церера", drawn and listed with its name whole; the Orbital Data
+// window's title and text hold every character (read back in wide characters); Save writes the
+// elements back byte for byte. Through the ANSI functions each letter beyond the code page was
+// "?", and the file "could not be opened (Invalid name)".
+TEST_F(NamedBeyondAnsi, FileOpenReadsItShowsTheObjectWholeAndSaveWritesItBack)
+{
+    OpenMinorPlanetFileNamed(MainWindow(), path);
+    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Церера");
+    EXPECT_DOUBLE_EQ(MinorPlanetState().file.e, 0.0789126);  // the Ceres fixture's eccentricity
+    EXPECT_EQ(TextEditorSettings().openFilename, path);
+
+    HWND editor = Windows().hTextEditor;
+    EXPECT_EQ(WideText(editor), u"Orbital Data: " + Utf16Units(path));
+    EXPECT_EQ(WideText(GetDlgItem(editor, IDC_EDITOR_TEXT)), Utf16Units(bytes));
+
+    // Drawn: the orrery's frame writes the name as its characters.
+    ASSERT_TRUE(DrawFrameOffScreen(MainWindow()));
+    bool drawn = false;
+    for (const ViewText& text : LastFrameTexts())
+        drawn = drawn || text.text.find("1 Церера") != std::string::npos;
+    EXPECT_TRUE(drawn);
+
+    // Listed: the ephemeris list's title, read back in wide characters.
+    Command(editor, IDC_EDITOR_EPHEMERIS);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    const std::vector<std::string> lines = ListLines(Windows().hAsteroidEphem, IDC_MINOR_EPHEM_LIST);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Name :   1 Церера    (J2000 astrometric coordinates for 0 hours TT)");
+
+    // Save writes the text over the file: the same bytes as it was read from.
+    WriteBytesNamed(path, "something else");
+    DoFileSave(MainWindow());
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    EXPECT_EQ(ReadBytesNamed(path), bytes);
+}
+
+// The Text Editor reads and saves such a file by its name: shown whole, written back byte for byte.
+TEST_F(NamedBeyondAnsi, TheTextEditorReadsAndSavesItByItsName)
+{
+    MakeDialog(&ProgramWindows::hTextEditor);
+    std::string reason;
+    ASSERT_EQ(LoadTextFile(kTextEditorFiles, path.c_str(), &reason), 1) << reason;
+    HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
+    EXPECT_EQ(WideText(edit), Utf16Units(bytes));
+    WriteBytesNamed(path, "something else");
+    EXPECT_EQ(SaveFile(edit, path.c_str()), 1);
+    EXPECT_EQ(ReadBytesNamed(path), bytes);
 }

@@ -118,8 +118,8 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     FillMoonDataPageNow(Windows().hInst, nullptr);
     EXPECT_EQ(TablePages().moonDataInUse, 1);
     EXPECT_EQ(ControlText(Windows().hMoonData, IDC_MOON_DATA_YEAR), "2026");
-    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
-    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LATITUDE_LABEL), "51.4772 ° N ");
+    EXPECT_EQ(ControlText(Windows().hMoonData, IDC_DATA_LONGITUDE_LABEL), "0 ° ");
     const std::vector<std::string> lines = ListLines(Windows().hMoonData, IDC_MOON_DATA_REPORT);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
@@ -127,7 +127,7 @@ TEST_F(MoonPages, MoonDataPageFillsForNow)
     EXPECT_EQ(lines[3], "Julian Day : " + texts.jd);
     EXPECT_EQ(lines[9], "Right Ascension (alpha) : " + texts.raText);
     EXPECT_EQ(lines[10], "Declination (delta) : " + texts.decText);
-    EXPECT_EQ(lines[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
+    EXPECT_EQ(lines[18], "Latitude : 51.4772 ° North    Longitude : 0 ° ");
     // Seen from the default place, 51.4772 N on the prime meridian, from the place to the second.
     const double ra = texts.raHours + texts.raMinutes / 60.0 + texts.raSeconds / 3600.0;
     const double dec = texts.decDegrees + texts.decMinutes / 60.0 + texts.decSeconds / 3600.0;
@@ -183,7 +183,7 @@ TEST_F(MoonPages, GoOnTheDailyTablesGivesTheExactLines)
     ClickControl(phase, IDC_MOON_PHASE_GO);
     const std::vector<std::string> phaseLines = ListLines(phase, IDC_MOON_PHASE_LIST);
     ASSERT_EQ(phaseLines.size(), 4u + 2 * 40);
-    EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4\xB0  Waning Crescent\t00.5%");
+    EXPECT_EQ(phaseLines[6], "    2024/01/11\t8.4°  Waning Crescent\t00.5%");
     EXPECT_TRUE(TakeMessageBoxes().empty());
 
     // March 2029 after the Full Moon of February 28, 17:10 UT: the Moon wanes at 0 h of March 1
@@ -216,7 +216,7 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     EXPECT_EQ(lines, MoonQuarterlyPhaseLines(2024, 1));
     ASSERT_EQ(lines.size(), 12u);
     // Full Moon 2024 January 25, 17:54 UT as the US Naval Observatory lists it.
-    EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180\xB0");
+    EXPECT_EQ(lines[10], " 2024/01/25  -  17:54\tFull Moon\t180°");
 
     HWND eclipses = Windows().hLunarEclipse;
     SelectMonth(eclipses, IDC_MONTH_LIST, 2, SetTableMonthIndex);

@@ -127,7 +127,7 @@ TEST(PlanetPages, PlanetDataPageFillsAndFollowsThePlanet)
     EXPECT_EQ(lines[8].rfind("Planet Phase Angle = ", 0), 0u);
     EXPECT_EQ(lines[28], std::string(90, '='));
     EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_PLANET_DATA_YEAR), std::to_string(kToday.date().year));
-    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
+    EXPECT_EQ(ControlText(Windows().hPlanetData, IDC_DATA_LATITUDE_LABEL), "51.4772 ° N ");
 
     SetPlanetChoice(3);
     SelectPlanetOfDataPage();

@@ -377,7 +377,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Equatorial Coordinates");
     EXPECT_EQ(boxes[0].text, "Name: Spica\n\r\n\rConstellation: Virgo\n\r\n\rRA: 13h 25m 11s\n\r\n\r"
-                             "Dec: -11\xB0 09' 40''\n\r\n\rDistance: 250 ly");
+                             "Dec: -11° 09' 40''\n\r\n\rDistance: 250 ly");
     SelectCombo(view, IDC_EQ_VIEW_STAR_LIST, 38);
     Command(view, IDC_EQ_VIEW_COORDINATES);
     EXPECT_TRUE(TakeMessageBoxes().empty());
@@ -396,7 +396,7 @@ TEST(EquatorViewDialog, OpensFromIllustrationsAndShowsAStar)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Ecliptic - Equatorial View");
     EXPECT_EQ(boxes[0].text.rfind("This Ecliptic and Equatorial view shows", 0), 0u);
-    const std::string ending = "tilt of 23\xB0" "26' to the plane of the Ecliptic.";
+    const std::string ending = "tilt of 23°" "26' to the plane of the Ecliptic.";
     EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - ending.size()), ending);
 
     Command(view, IDC_EQ_VIEW_OK);
@@ -914,16 +914,17 @@ std::vector<COLORREF> PictureOf(const std::function<void(HDC)>& draw)
 
 } // namespace
 
-// The Sky View's and the ecliptic chart's labels write a loaded object's name (UTF-8) as its
-// characters, and the chart's own names (Windows-1252, the degree sign B0) as before: each the same
-// pixels as TextOutW writes the code points (U+00E9, U+00E8, U+00B0), and measured so. The name
-// was written as ANSI bytes ("CÃ©rÃ¨s").
+// The Sky View's and the ecliptic chart's labels write a loaded object's name and the chart's own
+// names (UTF-8) as their characters: each the same pixels as TextOutW writes the code points
+// (U+00E9, U+00E8, U+00B0, Cyrillic), and measured so. The name was written as ANSI bytes
+// ("CÃ©rÃ¨s", and "?" for each letter beyond the code page).
 TEST(ChartLabelText, NamesAreWrittenAsTheirCharacters)
 {
     const struct {
         const char* text;
         const wchar_t* wide;
-    } cases[] = {{"1 C\xC3\xA9r\xC3\xA8s", L"1 C\u00E9r\u00E8s"}, {"90\xB0", L"90\u00B0"}, {"Sun", L"Sun"}};
+    } cases[] = {{"1 C\xC3\xA9r\xC3\xA8s", L"1 C\u00E9r\u00E8s"}, {"90°", L"90\u00B0"}, {"Sun", L"Sun"},
+                   {"1 Церера", L"1 \u0426\u0435\u0440\u0435\u0440\u0430"}};
     for (const auto& c : cases) {
         TextBox box = {};
         const std::vector<COLORREF> written =

@@ -187,10 +187,10 @@ TEST(SunDataPage, FillsForNowAtTheDefaultLocation)
     ASSERT_EQ(report.size(), 34u);
     EXPECT_EQ(report[1], "Date - Time (Greenwich) :  2026/7/4   -   12:34:56");
     EXPECT_EQ(report[17], "Observer Location : Prime Meridian     Time Zone : 0");
-    EXPECT_EQ(report[18], "Latitude : 51.4772 \xB0 North    Longitude : 0 \xB0 ");
+    EXPECT_EQ(report[18], "Latitude : 51.4772 ° North    Longitude : 0 ° ");
     EXPECT_EQ(report[33], std::string(90, '='));
-    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "51.4772 \xB0 N ");
-    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "0 \xB0 ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LATITUDE_LABEL), "51.4772 ° N ");
+    EXPECT_EQ(ControlText(Windows().hSunData, IDC_DATA_LONGITUDE_LABEL), "0 ° ");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_SUN_DATA_YEAR), "2026");
     EXPECT_EQ(ControlText(Windows().hSunData, IDC_SUN_DATA_HOUR), "12");
     bool north = false; // the declination north in July

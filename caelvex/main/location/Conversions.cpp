@@ -261,8 +261,8 @@ const char* const kSiderealHelpText =
 const char* const kDmsHelpText =
     "This function converts back and forth between decimal degrees to units of degrees, minutes and seconds "
     "(DMS). The conversion is based on 1 degree = 60 minutes and 1 minute = 60 seconds.\n\r\n\r"
-    "For example 20\xB0 30' 36'' converts to 20.510 degrees. A negative angle has its minus sign on the "
-    "degrees only (-0\xB0 30' 0'' is -0.5 degrees); minutes and seconds are typed without a sign.";
+    "For example 20° 30' 36'' converts to 20.510 degrees. A negative angle has its minus sign on the "
+    "degrees only (-0° 30' 0'' is -0.5 degrees); minutes and seconds are typed without a sign.";
 
 const char* const kEquatorialEclipticHelpText =
     "This function converts back and forth between Equatorial coordinates and Ecliptic coordinates.\n\r"

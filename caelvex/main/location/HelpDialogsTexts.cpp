@@ -56,9 +56,9 @@ const IllustrationTopic kIllustrationTopics[kIllustrationTopicCount] = {
      "and in quadrature when it is 90 degrees from the Sun.\n\r"},
     {IDC_ILLUSTRATIONS_EQUINOX_SOLSTICE, IDB_ILLUSTRATION_EQUINOX_SOLSTICE, false,
      "An equinox occurs when the plane of Earth's equator passes through the center of the Sun (typically\n\r"
-     "around 21 March or 23 September), when the Sun's ecliptic longitude is 0\xB0 or 180\xB0.\n\r"
+     "around 21 March or 23 September), when the Sun's ecliptic longitude is 0° or 180°.\n\r"
      "A solstice occurs when the Sun is farthest from the celestial equator,\n\r"
-     "at ecliptic longitude 90\xB0 (June) or 270\xB0 (December).\n\r"},
+     "at ecliptic longitude 90° (June) or 270° (December).\n\r"},
     {IDC_ILLUSTRATIONS_SEASONS, IDB_ILLUSTRATION_SEASONS, false,
      "Seasons are divisions of the year marked by equinoxes and solstices.\n\r"
      "They come from the tilt of the Earth's axis as the Earth goes around its orbit.\n\r"},

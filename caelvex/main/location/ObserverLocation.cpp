@@ -125,7 +125,7 @@ namespace {
 
 std::string DegreesLabel(const std::string& degrees, const char* letter)
 {
-    return degrees + " \xB0 " + (*letter ? std::string(letter) + " " : "");
+    return degrees + " ° " + (*letter ? std::string(letter) + " " : "");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ const char* NorthSouthLetter(const HemisphereFlags& flags);
 const char* EastWestLetter(const HemisphereFlags& flags);
 
 // The data pages' labels of a place: the unsigned degrees followed by " ° N " or " ° S "
-// (latitude) and " ° E ", " ° W " or " ° " (longitude 0); the degree sign is the byte 0xB0.
+// (latitude) and " ° E ", " ° W " or " ° " (longitude 0), in UTF-8.
 std::string LatitudeLabel(const ObserverPlace& place);
 std::string LongitudeLabel(const ObserverPlace& place);
 

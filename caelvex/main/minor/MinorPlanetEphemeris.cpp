@@ -30,7 +30,7 @@ void WriteRightAscension(std::ostream& os, double phi)
 void WriteDeclination(std::ostream& os, double theta)
 {
     static const SexagesimalLayout kLayout = {
-        {3, 2, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0  ", 1, " '  ", 1, " ''  "};
+        {3, 2, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " °  ", 1, " '  ", 1, " ''  "};
     os << SexagesimalText(theta * (180 / kPi), kLayout);
 }
 

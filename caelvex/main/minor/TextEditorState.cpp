@@ -2,11 +2,19 @@
 
 #include "FormatNumber.h"
 #include "Scene.h"
+#include "TextDecoder.h"
 #include "TextLines.h"
 
 namespace {
 TextEditorState state;
+
+// A UTF-8 path into a buffer: cut between characters, never inside one.
+template <std::size_t N>
+void CopyPath(char (&buffer)[N], const char* path)
+{
+    CopyToBuffer(buffer, N, StartWithin(path ? path : "", N - 1).c_str());
 }
+} // namespace
 
 const TextEditorState& TextEditorSettings()
 {
@@ -15,13 +23,13 @@ const TextEditorState& TextEditorSettings()
 
 void SetDataFilePath(const char* path)
 {
-    CopyToBuffer(state.szFileName, sizeof state.szFileName, path);
+    CopyPath(state.szFileName, path);
 }
 
 void SetOpenFileName(const char* path)
 {
     state.openFilename = path;
-    CopyToBuffer(state.open_Filename, sizeof state.open_Filename, path);
+    CopyPath(state.open_Filename, path);
 }
 
 void SetOpenFileForm(TextForm form)

@@ -7,8 +7,9 @@
 #include "TextDecoder.h"
 
 struct TextEditorState {
-    char szFileName[264] = {};     // the path the orbital-data dialogs chose last ("": none)
+    char szFileName[264] = {};     // the path the orbital-data dialogs chose last ("": none), UTF-8
     char open_Filename[512] = {};  // the file "Save" writes over ("": none), cut to its buffer
+                                   // between characters (Save writes over openFilename)
     std::string openFilename;      // the same file's whole path
     TextForm openFileForm = TextForm::Utf8;  // the form its text was read in, which a save keeps
     std::string fontFace = "Times New Roman";  // the editor font: face, size (points), height (logical
@@ -17,7 +18,7 @@ struct TextEditorState {
 
 const TextEditorState& TextEditorSettings();
 
-// The path the orbital-data dialogs chose, cut to its buffer.
+// The path the orbital-data dialogs chose (UTF-8), cut to its buffer between characters.
 void SetDataFilePath(const char* path);
 // The file "Save" writes over: both copies.
 void SetOpenFileName(const char* path);

@@ -43,7 +43,7 @@ namespace {
 const SexagesimalLayout kRaLayout = {
     {3, 0, SexagesimalRounding::TowardZero, true}, "", "", "", 1, " h ", 1, " m ", 1, " s "};
 const SexagesimalLayout kDecLayout = {
-    {3, 0, SexagesimalRounding::TowardZero, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
+    {3, 0, SexagesimalRounding::TowardZero, false}, "+ ", "+ ", "- ", 1, " ° ", 1, " ' ", 1, " '' "};
 
 // The parts as whole numbers, each with the figure's sign when signedParts.
 void WholeParts(const SexagesimalParts& p, bool signedParts, int* whole, int* minutes, int* seconds)
@@ -109,17 +109,17 @@ MoonHorizontal ComputeMoonHorizontal(const Instant& instant, const ObserverPlace
 
 std::string MoonAngleText(double degrees)
 {
-    return MoonFixed(degrees, 3) + " \xB0 ";
+    return MoonFixed(degrees, 3) + " ° ";
 }
 
 std::vector<std::string> MoonDataReportLines(const MoonDataReport& r)
 {
     std::string location = "Latitude : " + r.latitude;
     if (r.northSouth != "NULL")
-        location += " \xB0 " + r.northSouth;
+        location += " ° " + r.northSouth;
     location += "    Longitude : " + r.longitude;
     if (r.eastWest != "NULL")
-        location += " \xB0 " + r.eastWest;
+        location += " ° " + r.eastWest;
     return {
         "",
         GreenwichDateTimeLine(r.year, r.month, r.day, r.hour, r.minute, r.second),
@@ -127,15 +127,15 @@ std::vector<std::string> MoonDataReportLines(const MoonDataReport& r)
         "Julian Day : " + r.jd,
         "",
         "Distance : " + r.radVector + " km ",
-        "Semi Diameter : " + r.semidiameter + " \xB0 ",
+        "Semi Diameter : " + r.semidiameter + " ° ",
         "",
         "Lunar Equatorial Coordinates at Date-Time :",
         "Right Ascension (alpha) : " + r.ra,
         "Declination (delta) : " + r.dec,
         "",
         "Ecliptic Coordinates at Date-Time :",
-        "Ecliptic Longitude (lambda) : " + r.lambda + " \xB0 ",
-        "Ecliptic Latitude (beta) : " + r.beta + " \xB0 ",
+        "Ecliptic Longitude (lambda) : " + r.lambda + " ° ",
+        "Ecliptic Latitude (beta) : " + r.beta + " ° ",
         "",
         "Horizontal Coordinates (based on date, time and location) : ",
         "Observer Location : " + r.city + "     Time Zone : " + r.timeZone,

@@ -101,7 +101,7 @@ std::string MoonEphemerisRaText(double hours)
 std::string MoonEphemerisDecText(double degrees)
 {
     static const SexagesimalLayout kLayout = {
-        {3, 0, SexagesimalRounding::TowardZero, false}, "+ ", "+ ", "- ", 2, " \xB0  ", 2, " '  ", 2, " ''  "};
+        {3, 0, SexagesimalRounding::TowardZero, false}, "+ ", "+ ", "- ", 2, " °  ", 2, " '  ", 2, " ''  "};
     return SexagesimalText(degrees, kLayout);
 }
 
@@ -179,7 +179,7 @@ std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days
         const bool waxing = MoonWaxingAt(jd);
         const bool waning = !waxing;
         AddRow(lines, TableLine({"    " + DateText(DateOfDay(jd)),
-                                 MoonFixed(D, 1) + "\xB0" + "  " + MoonDailyPhaseName(D, waxing, waning),
+                                 MoonFixed(D, 1) + "°" + "  " + MoonDailyPhaseName(D, waxing, waning),
                                  MoonIlluminationText(now.fraction) + "%"}));
     }
     return lines;
@@ -209,7 +209,7 @@ int FirstLunationOfMonth(int year, int month)
 std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month)
 {
     static const char* const kPhaseTexts[4][2] = {
-        {"New Moon", "0\xB0"}, {"First Quarter", "90\xB0"}, {"Full Moon", "180\xB0"}, {"Last Quarter", "90\xB0"}};
+        {"New Moon", "0°"}, {"First Quarter", "90°"}, {"Full Moon", "180°"}, {"Last Quarter", "90°"}};
     std::vector<std::string> lines = {
         "Quarterly Phases of the Moon   (UT)",
         "",

@@ -116,7 +116,7 @@ void RightAscensionTexts(double alphaDegrees, std::string fields[3], double numb
 bool DeclinationTexts(double deltaDegrees, std::string fields[3], double numbers[3], std::string& text)
 {
     static const SexagesimalLayout kLayout = {
-        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " ° ", 1, " ' ", 1, " '' "};
     const SexagesimalParts split = SplitSexagesimal(deltaDegrees, kLayout.precision);
     const SexagesimalFieldTexts parts = SexagesimalFields(split, true);
     fields[0] = parts.whole;
@@ -190,8 +190,8 @@ PlanetHorizontalResult ComputePlanetHorizontal(const double raParts[3], const do
     if (result.az < 0.0)
         result.az += 360.0;
     result.alt = horizontal.Y;
-    result.azimuth = FixedText(result.az, 3) + " \xB0 ";
-    result.altitude = FixedText(result.alt, 3) + " \xB0 ";
+    result.azimuth = FixedText(result.az, 3) + " ° ";
+    result.altitude = FixedText(result.alt, 3) + " ° ";
     // The apparent place is referred to the true equator and equinox of date, so it turns back to
     // the ecliptic of date with the true obliquity at that instant (TT).
     const double obliquity = CAANutation::TrueObliquityOfEcliptic(CAADynamicalTime::UTC2TT(instant.julianDayUt()));
@@ -219,7 +219,7 @@ std::vector<std::string> PlanetDataReportLines(const PlanetReportTexts& t)
     lines.push_back("Distance Earth to Planet = " + t.earthDistance + " au ");
     lines.push_back("Distance Sun to Planet = " + t.sunDistance + " au ");
     if (inner)
-        lines.push_back("Planet Phase Angle = " + t.phaseAngle + " \xB0 ");
+        lines.push_back("Planet Phase Angle = " + t.phaseAngle + " ° ");
     lines.push_back("Planet Magnitude = " + t.magnitude);
     lines.push_back(std::string(ringed ? "Planet Equatorial Semidiameter = " : "Planet Semidiameter = ") +
                     t.semidiameter + " '' ");
@@ -234,8 +234,8 @@ std::vector<std::string> PlanetDataReportLines(const PlanetReportTexts& t)
     lines.push_back("");
     lines.push_back("Horizontal Coordinates (based on date, time and location) : ");
     lines.push_back("Observer Location : " + t.city + "     " + "Time Zone : " + t.timeZone);
-    lines.push_back("Latitude : " + t.latitude + (t.northSouth != "NULL" ? " \xB0 " + t.northSouth : "") + "    " +
-                    "Longitude : " + t.longitude + (t.eastWest != "NULL" ? " \xB0 " + t.eastWest : ""));
+    lines.push_back("Latitude : " + t.latitude + (t.northSouth != "NULL" ? " ° " + t.northSouth : "") + "    " +
+                    "Longitude : " + t.longitude + (t.eastWest != "NULL" ? " ° " + t.eastWest : ""));
     lines.push_back("Azimuth Angle (Eastward from North) : " + t.azimuth);
     lines.push_back("Elevation Angle (Alt) = " + t.altitude);
     lines.push_back("");

@@ -328,7 +328,7 @@ RingPicture SaturnRingPicture(double B)
         picture.letterY = 134;
         picture.letterColour = {255, 128, 64};
     }
-    picture.valueText = "B = Tilt Angle of Saturn's Rings = " + FixedText(B, 1, "+") + " \xB0";
+    picture.valueText = "B = Tilt Angle of Saturn's Rings = " + FixedText(B, 1, "+") + " °";
     return picture;
 }
 

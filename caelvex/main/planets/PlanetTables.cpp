@@ -124,7 +124,7 @@ std::string EphemerisRightAscensionText(double raDegrees)
 std::string EphemerisDeclinationText(double decDegrees)
 {
     static const SexagesimalLayout kLayout = {
-        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 2, " \xB0  ", 2, " '  ", 2, " ''  "};
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 2, " °  ", 2, " '  ", 2, " ''  "};
     return SexagesimalText(decDegrees, kLayout);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The star list of the Ecliptic - Equator View's star combo (917): the entry, the star's name and
-// place, and the texts of its "Equatorial Coordinates" box (Windows-1252: the degree sign 0xB0,
-// the en dash 0x96).
+// place, and the texts of its "Equatorial Coordinates" box (UTF-8: the degree sign, and the en
+// dash before two southern declinations).
 #include <string>
 
 struct SkyListStar {

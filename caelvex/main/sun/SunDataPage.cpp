@@ -13,10 +13,11 @@
 #include "MathConstants.h"
 #include "Sexagesimal.h"
 #include "FormatNumber.h"
+#include "TextDecoder.h"
 
 namespace {
 
-constexpr const char* kDegree = "\xB0";
+constexpr const char* kDegree = "°";
 
 // A number in fixed notation with the given decimals; a negative zero is written as 0.
 std::string Suffix(int first, int second, const char* firstLetter, const char* secondLetter)
@@ -45,7 +46,7 @@ void FillEquatorial(const spa_data& spa, SunDataResult* result)
     static const SexagesimalLayout kRaLayout = {
         {3, 0, SexagesimalRounding::Nearest, true}, "", "", "", 1, " h ", 1, " m ", 1, " s "};
     static const SexagesimalLayout kDecLayout = {
-        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " \xB0 ", 1, " ' ", 1, " '' "};
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 1, " ° ", 1, " ' ", 1, " '' "};
     const SexagesimalFieldTexts ra = SexagesimalFields(SplitSexagesimal(spa.alpha / 15.0, kRaLayout.precision), false);
     result->raHours = ra.whole;
     result->raMinutes = ra.minutes;
@@ -166,7 +167,11 @@ double LocalSiderealHours(double greenwichHours, double eastLongitude)
 
 std::string FieldText(const std::string& text)
 {
-    return text.substr(0, 18);
+    // Characters, not bytes: the degree sign is one character of two bytes in UTF-8.
+    std::size_t end = 0;
+    for (int shown = 0; shown < 18 && end < text.size(); ++shown)
+        end += CharacterLength(text, end);
+    return text.substr(0, end);
 }
 
 SunDataResult ComputeSunData(const SunDataInput& input)

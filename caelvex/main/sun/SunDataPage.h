@@ -39,5 +39,6 @@ double SignedHourAngleHours(double degrees);
 // longitude (degrees, positive east).
 double LocalSiderealHours(double greenwichHours, double eastLongitude);
 
-// The first 18 characters of a field text, as the page reads its fields back.
+// The first 18 characters of a field text (UTF-8: a character may be several bytes, and none is
+// cut in two), as the page reads its fields back.
 std::string FieldText(const std::string& text);

@@ -125,7 +125,7 @@ std::string SunEphemerisRightAscensionText(double alphaDegrees)
 std::string SunEphemerisDeclinationText(double deltaDegrees)
 {
     static const SexagesimalLayout kLayout = {
-        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 2, " \xB0 ", 2, " ' ", 2, " '' "};
+        {3, 0, SexagesimalRounding::Nearest, false}, "+ ", "+ ", "- ", 2, " ° ", 2, " ' ", 2, " '' "};
     return SexagesimalText(deltaDegrees, kLayout);
 }
 

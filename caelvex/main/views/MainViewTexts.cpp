@@ -57,11 +57,11 @@ struct ElementRow {
 const ElementRow kElementRows[10] = {
     {"Eccentricity (e) = ", "e = ", 7},
     {"Semi-major axis (a) (au) = ", "a (au) = ", 5},
-    {"Inclination (i) (\xB0) = ", "i (\xB0) = ", 5},
-    {"Longitude of ascending node (node) (\xB0) = ", "node (\xB0) = ", 6},
-    {"Argument of perihelion (peri) (\xB0) = ", "peri (\xB0) = ", 5},
-    {"Mean anomaly at epoch (M) (\xB0) = ", "M (\xB0) = ", 5},
-    {"Mean daily motion (n) (\xB0/day) = ", "n (\xB0/day) = ", 7},
+    {"Inclination (i) (°) = ", "i (°) = ", 5},
+    {"Longitude of ascending node (node) (°) = ", "node (°) = ", 6},
+    {"Argument of perihelion (peri) (°) = ", "peri (°) = ", 5},
+    {"Mean anomaly at epoch (M) (°) = ", "M (°) = ", 5},
+    {"Mean daily motion (n) (°/day) = ", "n (°/day) = ", 7},
     {"Epoch (tx) (JD) = ", "tx (JD) = ", 2},
     {"Perihelion Date (tp) (JD) = ", "tp (JD) = ", 5},
     {"Period (yrs) = ", "Period (yrs) = ", 2},
@@ -252,8 +252,8 @@ std::vector<PlacedText> StatusLine(int windowWidth, int windowHeight, double vCu
     const int y = windowHeight - 124;
     const int x0 = (windowWidth - 790) / 2;
     std::vector<PlacedText> out;
-    out.push_back({x0 - 30, y, "Tilt :   " + std::to_string(Truncate(vCurPos - 90)) + " \xB0"});
-    out.push_back({x0 + 60, y, "Rotation :   " + std::to_string(Truncate(hCurPos)) + " \xB0"});
+    out.push_back({x0 - 30, y, "Tilt :   " + std::to_string(Truncate(vCurPos - 90)) + " °"});
+    out.push_back({x0 + 60, y, "Rotation :   " + std::to_string(Truncate(hCurPos)) + " °"});
     out.push_back({x0 + 197, y, "Speed Setting :    " + SpeedName(speed)});
     out.push_back({x0 + 385, y, "Scale :    " + ScalePercentText(scale) + " %"});
     out.push_back({x0 + 515, y, " Horizontal-offset :   " + DefaultNumber(hOffset) + " au"});

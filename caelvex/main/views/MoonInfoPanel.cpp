@@ -217,7 +217,7 @@ std::vector<PlacedText> MoonPanelTexts(const CalendarDate& date)
     out.push_back({142, 60, " hr"});
     out.push_back({10, 80, "Moon Dec = "});
     out.push_back({90, 80, Fixed(dec, kMoonPanelAngleDecimals)});
-    out.push_back({142, 80, " \xB0"});
+    out.push_back({142, 80, " °"});
     out.push_back({10, 100, "Moon Distance = "});
     out.push_back({120, 100, Fixed(CAAMoon::RadiusVector(TT0), kMoonPanelDistanceDecimals)});
     out.push_back({185, 100, "km"});
@@ -229,7 +229,7 @@ std::vector<PlacedText> MoonPanelTexts(const CalendarDate& date)
     const int w = PanelValueWidth(angle);
     out.push_back({10, 120, "Phase Angle = "});
     out.push_back({100, 120, angle});
-    out.push_back({100 + w, 120, " \xB0"});
+    out.push_back({100 + w, 120, " °"});
     const bool waxing = MoonWaxingAt(JD0);
     const std::string name = MoonPhaseName(A, waxing, !waxing);
     if (!name.empty())

@@ -105,3 +105,18 @@ std::string TemporaryFolderUtf8()
         folder.resize(length + 1);
     }
 }
+
+BOOL TextOutUtf8(HDC dc, int x, int y, const std::string& text)
+{
+    const std::wstring wide = WideOfUtf8(text);
+    return TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+SIZE TextExtentUtf8(HDC dc, const std::string& text)
+{
+    const std::wstring wide = WideOfUtf8(text);
+    SIZE size = {0, 0};
+    if (!GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size))
+        return SIZE{0, 0};
+    return size;
+}

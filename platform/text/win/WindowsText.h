@@ -39,3 +39,11 @@ std::string ShellFolderUtf8(int csidl);
 
 // The user's temporary folder as GetTempPathW gives it (ending in "\\"); "" when it gives none.
 std::string TemporaryFolderUtf8();
+
+// A text written into a device context at (x, y) with TextOutW, as the characters it holds; what
+// TextOutW returns.
+BOOL TextOutUtf8(HDC dc, int x, int y, const std::string& text);
+
+// The size of a text in the device context's font as TextOutUtf8 writes it (GetTextExtentPoint32W);
+// {0, 0} when Windows gives none.
+SIZE TextExtentUtf8(HDC dc, const std::string& text);

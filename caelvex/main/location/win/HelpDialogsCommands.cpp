@@ -9,6 +9,7 @@
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "TableList.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 // so the one replaced is freed.
 void ReplaceIllustrationPicture(HWND dialog, HANDLE picture)
 {
-    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageA(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
+    HANDLE previous = reinterpret_cast<HANDLE>(SendDlgItemMessageW(dialog, IDC_ILLUSTRATION_PICTURE, STM_SETIMAGE,
                                                                    IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     if (previous && previous != picture)
         DeleteObject(previous);
@@ -52,7 +53,7 @@ void ShowIllustrationTopic(HWND dialog, int radioId)
     if (!dialog || !topic)
         return;
     if (GetDlgItem(dialog, IDC_ILLUSTRATION_TEXT))
-        SetDlgItemTextA(dialog, IDC_ILLUSTRATION_TEXT, topic->text);
+        SetDialogItemTextUtf8(dialog, IDC_ILLUSTRATION_TEXT, topic->text);
     ReplaceIllustrationPicture(dialog, LoadDialogPicture(dialog, topic->bitmapId, 575, 500));
     EnableWindow(GetDlgItem(dialog, IDC_ILLUSTRATIONS_EQUATORIAL_VIEW), topic->enablesEquatorialView ? TRUE : FALSE);
 }

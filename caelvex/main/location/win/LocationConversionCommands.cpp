@@ -57,7 +57,7 @@ void ApplyObserverLocation(HWND dialog)
 
 bool IsYourLocationChosen(HWND dialog)
 {
-    return SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0) == kCityYourLocationEntry;
+    return SendDlgItemMessageW(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0) == kCityYourLocationEntry;
 }
 
 // A place chosen in the list fills the dialog at once. "Your Location" opens "Set Your Location"
@@ -67,7 +67,7 @@ bool IsYourLocationChosen(HWND dialog)
 // The list's selection and the choice kept with it.
 void SelectCityEntry(HWND dialog, int index)
 {
-    SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, index, 0);
+    SendDlgItemMessageW(dialog, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, index, 0);
     SetCityChoice(index);
 }
 
@@ -79,7 +79,7 @@ INT_PTR OnCitySelection(HWND dialog, WPARAM wParam)
     }
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
-    const int selected = static_cast<int>(SendDlgItemMessageA(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0));
+    const int selected = static_cast<int>(SendDlgItemMessageW(dialog, IDC_LOCATION_CITY_LIST, CB_GETCURSEL, 0, 0));
     const int city = CityChoiceAfterSelection(LocationPages().cityIndex, selected);
     if (city != selected)
         SelectCityEntry(dialog, city); // a separator is passed over
@@ -132,7 +132,7 @@ void ShowYourLocation()
 void ShowSetLocation()
 {
     HWND location = MakeDialog(&ProgramWindows::hLatitudeLongitude);
-    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
+    SendDlgItemMessageW(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
     ShowWindow(location, SW_SHOW);
 }
 
@@ -263,7 +263,7 @@ INT_PTR OnConvertToCalendarDate(HWND dialog)
     if (!texts.valid)
         return FALSE;
     SetField(dialog, IDC_JD_YEAR, texts.year);
-    SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
+    SendDlgItemMessageW(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, texts.monthIndex, 0);
     SetConversionMonthIndex(texts.monthIndex);
     SetField(dialog, IDC_JD_DAY, texts.day);
     SetField(dialog, IDC_JD_HOUR, texts.hour);

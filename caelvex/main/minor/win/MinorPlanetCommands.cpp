@@ -90,10 +90,10 @@ INT_PTR OnEphemeris()
     const Instant today = SimulatedDateNow();
     SetMinorEphemerisMonthIndex(today.date().month - 1);
     HWND dialog = MakeDialog(&ProgramWindows::hAsteroidEphem);
-    SendDlgItemMessageA(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.date().month - 1, 0);
+    SendDlgItemMessageW(dialog, IDC_MINOR_EPHEM_MONTH_LIST, CB_SETCURSEL, today.date().month - 1, 0);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_YEAR, today.date().year);
     SetFieldInt(dialog, IDC_MINOR_EPHEM_DAY, today.date().day);
-    SetDlgItemTextA(dialog, IDC_MINOR_EPHEM_DAYS, "32");
+    SetDlgItemTextW(dialog, IDC_MINOR_EPHEM_DAYS, L"32");
     ComputeEphemeris(dialog, today.date().month);
     return FALSE;
 }

@@ -18,6 +18,7 @@
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
 #include "TextEditorFiles.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -34,14 +35,14 @@ void ForgetCurrentObject()
 // Shows the opened file in a font of 18 pixels' height; the previous such font is released.
 void SetFileFont(HWND edit)
 {
-    LOGFONTA font;
+    LOGFONTW font;
     ZeroMemory(&font, sizeof font);
     font.lfHeight = -18;
     font.lfCharSet = DEFAULT_CHARSET;
-    HFONT created = CreateFontIndirectA(&font);
+    HFONT created = CreateFontIndirectW(&font);
     if (!created)
         return;
-    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
     if (g_fileFont)
         DeleteObject(g_fileFont);
     g_fileFont = created;
@@ -91,31 +92,34 @@ void OpenMinorPlanetFile(HWND window)
         return;
     }
     g_openFolder = ExistingFolderOf(path);
+    OpenMinorPlanetFileNamed(window, path);
+}
 
-    // The file is read and checked before anything of the current object is given up.
+void OpenMinorPlanetFileNamed(HWND window, const std::string& path)
+{
+    // The file is read once and checked before anything of the current object is given up; the
+    // orbit and the text shown both come from that read.
     OrbitalElementsFile file;
-    std::string message;
-    if (!ReadOrbitalElementsFile(path, file, message)) {
+    std::string bytes, message;
+    if (!ReadOrbitalElementsFile(path.c_str(), file, bytes, message)) {
         ShowOpenError(window, message);
         return;
     }
 
     ForgetCurrentObject();
-    SetDataFilePath(path);
-    const char* kept = TextEditorSettings().szFileName;
-    SetOpenFileName(kept);
+    SetDataFilePath(path.c_str());
+    SetOpenFileName(path.c_str());
 
     HWND editor = MakeDialog(&ProgramWindows::hTextEditor);
     HWND edit = GetDlgItem(editor, IDC_EDITOR_TEXT);
     std::string reason;
-    if (!LoadElementsFileText(kept, reason)) {
-        ShowOpenError(window, std::string("The orbital elements file ") + kept +
-                                  " was checked, but the Orbital Data window could not read it again to show it: " +
-                                  reason);
+    if (!ShowElementsFileText(bytes, reason)) {
+        ShowOpenError(window, "The orbital elements file " + path +
+                                  " was checked, but the Orbital Data window could not show it: " + reason);
         return;
     }
     SetFileFont(edit);
-    SetWindowTextA(editor, (std::string("Orbital Data: ") + kept).c_str());
+    SetWindowTextUtf8(editor, "Orbital Data: " + path);
     if (!IsWindowVisible(editor))
         PlaceBelowMenuBar(editor, window);
     ShowInFront(editor);
@@ -143,8 +147,8 @@ void ShowEditorFileInTextEditor()
     HWND editor = Windows().hTextEditor;
     if (!editor || TextEditorSettings().open_Filename[0] != '\0')
         return;
-    SetWindowTextA(editor, "");
-    SetDlgItemTextA(editor, IDC_EDITOR_TEXT, "");
+    SetWindowTextW(editor, L"");
+    SetDlgItemTextW(editor, IDC_EDITOR_TEXT, L"");
 }
 
 std::string OpenFileFolderOfRecord()

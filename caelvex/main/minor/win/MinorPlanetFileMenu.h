@@ -11,6 +11,10 @@
 // choice or a refused file keeps the current object. The dialog starts
 // in the folder of record while it exists, else in Documents.
 void OpenMinorPlanetFile(HWND window);
+// The same for the file at path (UTF-8), once it is chosen: read once, and checked; the object, the
+// Text Editor's text and its title "Orbital Data: <path>" all come from that read. A refused file
+// is named in a message box and keeps the current object.
+void OpenMinorPlanetFileNamed(HWND window, const std::string& path);
 
 // File > Open's folder of record: that of the file chosen last, or the one kept (KeepOpenFileFolder)
 // from the last run; "" when there is none. Kept between runs with the other settings.

@@ -16,6 +16,7 @@
 #include "TextDecoder.h"
 #include "TextEditorState.h"
 #include "WideText.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void SetEditFont(const TextFileDialog& files, HFONT font)
 {
     if (!font)
         return;
-    SendMessageA(Edit(files), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(Edit(files), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (*files.font)
         DeleteObject(*files.font);
     *files.font = font;
@@ -81,25 +82,29 @@ void SetEditorFont(const TextFileDialog& files)
 {
     TakeEditorFontSettings();
     const TextEditorState& font = TextEditorSettings();
-    SetEditFont(files, CreateFontA(font.fontHeight, 0, 0, 0, font.fontWeight, font.fontItalic, FALSE, FALSE,
+    SetEditFont(files, CreateFontW(font.fontHeight, 0, 0, 0, font.fontWeight, font.fontItalic, FALSE, FALSE,
                                    ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, font.fontFace.c_str()));
+                                   DEFAULT_PITCH | FF_DONTCARE, WideOfUtf8(font.fontFace).c_str()));
 }
 
 // Creates a new empty file of a name no file had, in the folder of path, and gives its name.
-bool CreateFileBeside(const char* path, char (&created)[MAX_PATH])
+bool CreateFileBeside(const char* path, std::string& created)
 {
     std::string folder(path);
     const std::size_t slash = folder.find_last_of("\\/");
     folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash + 1);
-    return GetTempFileNameA(folder.c_str(), "cvx", 0, created) != 0;
+    wchar_t name[MAX_PATH] = L"";
+    if (GetTempFileNameW(WideOfUtf8(folder).c_str(), L"cvx", 0, name) == 0)
+        return false;
+    created = Utf8OfWide(name);
+    return true;
 }
 
 // A file marked read-only is kept by every save: the replacement by MoveFileEx does not fail on
 // every system (Wine replaces it), so the mark is checked before anything is written.
 bool IsReadOnlyFile(const char* path)
 {
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = GetFileAttributesW(WideOfUtf8(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
            !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
@@ -112,7 +117,8 @@ std::string ReadOnlyReason(const char* path)
 // Writes all of text over the file at path; false on any failure or short write.
 bool WriteOver(const char* path, const std::string& bytes)
 {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     if (!IsDiskFile(file)) {
@@ -180,7 +186,7 @@ BOOL ShowFileDialog(OPENFILENAMEA& dialog, int save)
 // only destroy a file. 0 after a reported failure, else 1.
 int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
 {
-    if (GetWindowTextLengthA(Edit(files)) <= 0) {
+    if (GetWindowTextLengthW(Edit(files)) <= 0) {
         ReportSaveFailure(files, owner, "The " + std::string(files.name) + " holds no text to save.");
         return 0;
     }
@@ -194,7 +200,7 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
     const bool readOnly = chosen && device.empty() && IsReadOnlyFile(dialog.lpstrFile);
     const bool saved = chosen && device.empty() && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
     if (setTitle && files.saveAsTitle && Windows().*files.dialog)
-        SetWindowTextA(Windows().*files.dialog, (std::string(files.saveAsTitle) + dialog.lpstrFile).c_str());
+        SetWindowTextUtf8(Windows().*files.dialog, std::string(files.saveAsTitle) + dialog.lpstrFile);
     if (chosen && !saved) {
         ReportSaveFailure(files, owner, !device.empty() ? device
                                             : readOnly  ? ReadOnlyReason(dialog.lpstrFile)
@@ -208,7 +214,7 @@ int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
 
 void StartUpTextFileDialog(const TextFileDialog& files)
 {
-    SetWindowTextA(Edit(files), "");
+    SetWindowTextW(Edit(files), L"");
     SetEditorFont(files);
     SetFocus(Windows().*files.dialog ? GetDlgItem(Windows().*files.dialog, files.startFocus) : nullptr);
 }
@@ -226,21 +232,27 @@ std::string EditText(HWND edit)
     return Utf8OfWide(wide);
 }
 
-// The file into the edit: read within `largest`, decoded (TextDecoder.h; another encoding and a
-// NUL refused, the edit left as it was), its form kept for the saves.
-int LoadWithin(const TextFileDialog& files, const char* path, std::size_t largest, std::string* reason)
+// A file's bytes into the edit: decoded (TextDecoder.h; another encoding and a NUL refused, the
+// edit left as it was), its form kept for the saves. `why` says why not (0).
+int ShowBytes(const TextFileDialog& files, const std::string& bytes, std::string& why)
+{
+    std::string text;
+    TextForm form = TextForm::Utf8;
+    if (!EditorTextOfFile(bytes, text, form, why))
+        return 0;
+    if (!SetWindowTextW(Edit(files), WideOfUtf8(text).c_str())) {
+        why = "the window could not take its text.";
+        return 0;
+    }
+    SetOpenFileForm(form);
+    return 1;
+}
+
+// The editor font, the text (shown, or why not into `reason`), and the focus on the edit.
+int ShowInEdit(const TextFileDialog& files, bool read, const std::string& bytes, std::string why, std::string* reason)
 {
     SetEditorFont(files);
-    int result = 0;
-    std::string bytes, text, why;
-    TextForm form = TextForm::Utf8;
-    if (ReadDiskFile(path, largest, bytes, why) == DiskRead::Read && EditorTextOfFile(bytes, text, form, why)) {
-        result = SetWindowTextW(Edit(files), WideOfUtf8(text).c_str()) ? 1 : 0;
-        if (result)
-            SetOpenFileForm(form);
-        else
-            why = "the window could not take its text.";
-    }
+    const int result = read ? ShowBytes(files, bytes, why) : 0;
     if (reason)
         *reason = result ? std::string() : why;
     SetActiveWindow(Edit(files));
@@ -252,7 +264,9 @@ int LoadWithin(const TextFileDialog& files, const char* path, std::size_t larges
 
 int LoadTextFile(const TextFileDialog& files, const char* path, std::string* reason)
 {
-    return LoadWithin(files, path, files.largestBytes, reason);
+    std::string bytes, why;
+    const bool read = ReadDiskFile(path, files.largestBytes, bytes, why) == DiskRead::Read;
+    return ShowInEdit(files, read, bytes, why, reason);
 }
 
 int SaveFile(HWND edit, const char* path)
@@ -265,12 +279,13 @@ int SaveFile(HWND edit, const char* path)
 
     if (IsReadOnlyFile(path))
         return 0;
-    char temporary[MAX_PATH];
+    std::string temporary;
     if (!CreateFileBeside(path, temporary))
         return 0;
-    if (!WriteOver(temporary, EncodedText(text, TextEditorSettings().openFileForm)) ||
-        !MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileA(temporary); // the file this save created, never another
+    const std::wstring wideTemporary = WideOfUtf8(temporary);
+    if (!WriteOver(temporary.c_str(), EncodedText(text, TextEditorSettings().openFileForm)) ||
+        !MoveFileExW(wideTemporary.c_str(), WideOfUtf8(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(wideTemporary.c_str()); // the file this save created, never another
         return 0;
     }
     return 1;
@@ -299,7 +314,7 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
     // with the text the edit held before.
     SetOpenFileName(dialog.lpstrFile);
     if (files.fontHeightAfterOpen != 0)
-        SetEditFont(files, CreateFontA(files.fontHeightAfterOpen, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+        SetEditFont(files, CreateFontW(files.fontHeightAfterOpen, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr));
     return 1;
@@ -312,20 +327,21 @@ int TextFileSaveAs(const TextFileDialog& files, HWND owner)
 
 int SaveTextFileToCurrent(const TextFileDialog& files)
 {
-    const char* target = TextEditorSettings().open_Filename;
+    // The whole path (its buffer copy may be cut).
+    const char* target = TextEditorSettings().openFilename.c_str();
     if (target[0] == '\0')
         return 0;
     // A save that cannot be made says so (the file is kept as it was).
     if (IsReadOnlyFile(target))
         ReportSaveFailure(files, Windows().*files.dialog, ReadOnlyReason(target));
-    else if (GetWindowTextLengthA(Edit(files)) > 0 && !SaveFile(Edit(files), target))
+    else if (GetWindowTextLengthW(Edit(files)) > 0 && !SaveFile(Edit(files), target))
         ReportSaveFailure(files, Windows().*files.dialog, "The file on disk was not changed.");
     return 0;
 }
 
-int LoadElementsFileText(const char* path, std::string& reason)
+int ShowElementsFileText(const std::string& bytes, std::string& reason)
 {
-    return LoadWithin(kTextEditorFiles, path, kElementsFileMaxBytes, &reason);
+    return ShowInEdit(kTextEditorFiles, true, bytes, std::string(), &reason);
 }
 
 void TextEditorStartUpDlg(HINSTANCE instance, HWND window)

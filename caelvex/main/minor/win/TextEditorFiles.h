@@ -45,9 +45,10 @@ void StartUpTextFileDialog(const TextFileDialog& files);
 // the editor font; the edit gets the focus. 1 when the file was read and the edit took the text,
 // else 0, the edit as it was, and, when `reason` is given, why ("it is larger than 16 KB ...",
 // "line 2 holds bytes that are not UTF-8 ...").
+// The path is UTF-8.
 int LoadTextFile(const TextFileDialog& files, const char* path, std::string* reason = nullptr);
 
-// Writes the whole text of edit to path, in the form of the text last read (TextEditorState.h's
+// Writes the whole text of edit to path (UTF-8), in the form of the text last read (TextEditorState.h's
 // openFileForm): into a new file of a unique name beside it first, which
 // then replaces path, so a failed save never truncates or loses the file, and no other file is
 // touched. 1 when a non-empty text was written completely, else 0 (an empty text and a file
@@ -63,15 +64,16 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save);
 // Save As, then the title set to files.saveAsTitle and the path, also when the dialog was cancelled.
 int TextFileSaveAs(const TextFileDialog& files, HWND owner);
 
-// Writes the edit over the open file (TextEditorState's open_Filename) when there is one (safely,
+// Writes the edit over the open file (TextEditorState's openFilename, whole) when there is one (safely,
 // as SaveFile); a file marked read-only, or a write that fails, is reported in a message box
 // naming it. Returns 0.
 int SaveTextFileToCurrent(const TextFileDialog& files);
 
 // The Text Editor's operations under their own names.
-// The Text Editor as the Orbital Data window of an opened orbital elements file: the file read
-// within the elements file's bound (kElementsFileMaxBytes), as LoadTextFile.
-int LoadElementsFileText(const char* path, std::string& reason);
+// The Text Editor as the Orbital Data window of an opened orbital elements file: the bytes the file
+// was read and checked from (ReadOrbitalElementsFile) shown as LoadTextFile shows a file's, so the
+// file is read once.
+int ShowElementsFileText(const std::string& bytes, std::string& reason);
 void TextEditorStartUpDlg(HINSTANCE instance, HWND window);
 int DoFileSave(HWND window);
 

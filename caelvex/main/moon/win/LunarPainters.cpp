@@ -1,5 +1,7 @@
 #include "LunarPainters.h"
 
+#include "WindowsText.h"
+
 
 namespace {
 
@@ -10,17 +12,15 @@ COLORREF Rgb(const LunarColour& c)
 
 void PaintText(HDC dc, const LunarDrawStep& step)
 {
-    HFONT font = CreateFontA(step.fontHeight, step.fontWidth, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
+    HFONT font = CreateFontW(step.fontHeight, step.fontWidth, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"Arial");
     HGDIOBJ oldFont = SelectObject(dc, font);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, Rgb(step.textColour));
-    const int length = static_cast<int>(step.text.size());
     int x = step.x1;
-    SIZE extent = {0, 0};
-    if (step.centred && GetTextExtentPoint32A(dc, step.text.c_str(), length, &extent))
-        x -= extent.cx / 2;
-    TextOutA(dc, x, step.y1, step.text.c_str(), length);
+    if (step.centred)
+        x -= TextExtentUtf8(dc, step.text).cx / 2;
+    TextOutUtf8(dc, x, step.y1, step.text);
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
@@ -84,7 +84,7 @@ void PaintLibrationPicture(HDC dc, HBITMAP nearSide, const LibrationDot& dot)
             HGDIOBJ old = SelectObject(source, nearSide);
             // The picture's source may be its twice-size bitmap: drawn into the picture's place.
             BITMAP size = {};
-            GetObjectA(nearSide, sizeof size, &size);
+            GetObjectW(nearSide, sizeof size, &size);
             StretchBlt(dc, kLibrationPictureX, kLibrationPictureY, kLibrationPictureWidth, kLibrationPictureHeight,
                        source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
             SelectObject(source, old);

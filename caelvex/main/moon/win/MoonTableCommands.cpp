@@ -256,7 +256,7 @@ HBITMAP LunarPhasesPicture(HWND phases)
     const int shownWidth = static_cast<int>(width * scale), shownHeight = static_cast<int>(height * scale);
     HBITMAP source = LoadPictureSource(phases, IDB_LUNAR_PHASES, width, height);
     BITMAP size = {};
-    if (!source || !GetObjectA(source, sizeof size, &size) || shownWidth <= 0 || shownHeight <= 0 ||
+    if (!source || !GetObjectW(source, sizeof size, &size) || shownWidth <= 0 || shownHeight <= 0 ||
         (size.bmWidth == shownWidth && size.bmHeight == shownHeight))
         return source;
     HBITMAP shown = CopyBitmapToSize(source, shownWidth, shownHeight);
@@ -271,7 +271,7 @@ INT_PTR ShowLunarPhases()
     SetFocus(phases);
     HANDLE picture = LunarPhasesPicture(phases);
     HANDLE previous =
-        reinterpret_cast<HANDLE>(SendDlgItemMessageA(phases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
+        reinterpret_cast<HANDLE>(SendDlgItemMessageW(phases, IDC_LUNAR_PHASES_PICTURE, STM_SETIMAGE,
                                                      IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
     // The dialog keeps one picture: the one it showed before is freed.
     if (previous && previous != picture)
@@ -479,7 +479,7 @@ const char kLibrationHelp[] =
     "This box shows the libration of the Moon. Libration refers to how the Moon appears to wobble as it orbits the "
     "Earth. \n\nThrough libration an observer on the Earth can see about 59% of the Moon's surface over its orbit."
     "\n\nThe red dot near the limb marks the part of the limb that is tipped most towards the Earth on the chosen "
-    "date.\n\nLibration comes from the eccentricity of the Moon's orbit and from the inclination, about 6.8\xB0, "
+    "date.\n\nLibration comes from the eccentricity of the Moon's orbit and from the inclination, about 6.8°, "
     "between the Moon's axis of rotation and the normal to its orbital plane.\n\nA part of the limb inside the "
     "shadow of the phase cannot be seen.";
 

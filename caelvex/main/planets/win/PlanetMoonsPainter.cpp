@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "WindowsText.h"
+
 namespace {
 
 COLORREF Colour(const PictureRgb& rgb)
@@ -14,20 +16,18 @@ COLORREF Colour(const PictureRgb& rgb)
 
 HFONT LightArial(int height, int width)
 {
-    return CreateFontA(height, width, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
+    return CreateFontW(height, width, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"Arial");
 }
 
 SIZE Measure(HDC dc, const char* text)
 {
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
-    return size;
+    return TextExtentUtf8(dc, text);
 }
 
 void Text(HDC dc, int x, int y, const char* text)
 {
-    TextOutA(dc, x, y, text, lstrlenA(text));
+    TextOutUtf8(dc, x, y, text);
 }
 
 void Line(HDC dc, int x1, int y1, int x2, int y2)
@@ -146,8 +146,8 @@ MoonsDrawing PaintGiantPlanetMoons(HDC dc, GiantPlanet planet, std::vector<MoonM
     HFONT font = LightArial(textHeight, 0);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     const int lineHeight = metrics.tmHeight;
     const auto width = [dc](const char* text) { return static_cast<int>(Measure(dc, text).cx); };
     MoonsDrawing drawing;

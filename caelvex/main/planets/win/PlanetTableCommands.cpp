@@ -157,7 +157,7 @@ INT_PTR PlanetCombo(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
         return FALSE;
-    SetPlanetChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+    SetPlanetChoice(static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
     if (Windows().hPlanetData)
         SelectPlanet(Windows().hPlanetData);
     return FALSE;
@@ -282,7 +282,7 @@ INT_PTR PlanetPhenomenaCommands(HWND page, WPARAM wParam, LPARAM lParam)
     case IDC_PHENOMENA_GO: return PlanetPhenomenaGo(page);
     case IDC_PHENOMENA_PLANET:
         if (HIWORD(wParam) == CBN_SELCHANGE && lParam != 0) {
-            SetPhenomenaPlanet(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+            SetPhenomenaPlanet(static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
             SetPhenomenaPlanetChanged(true);
         }
         return FALSE;
@@ -406,10 +406,10 @@ RECT MoonsPictureArea(HWND dialog, int frameId)
 // The height of a line of the dialog's own font, in pixels.
 int DialogTextHeight(HWND dialog, HDC dc)
 {
-    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     if (old)
         SelectObject(dc, old);
     return metrics.tmHeight > 0 ? metrics.tmHeight : 13;
@@ -466,7 +466,7 @@ INT_PTR MoonsStepHour(HWND dialog, const MoonsDialog& d, int delta)
     SetFieldInt(dialog, d.day, next.day);
     SetFieldInt(dialog, d.hour, hour);
     SetGiantViewsMonthIndex(next.month - 1);
-    SendDlgItemMessageA(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, next.month - 1, 0);
+    SendDlgItemMessageW(dialog, IDC_GIANT_MONTH_LIST, CB_SETCURSEL, next.month - 1, 0);
     return MoonsGo(dialog, d);
 }
 
@@ -573,7 +573,7 @@ void CalculatePlanetDataTableDlg(HINSTANCE, HWND)
                             std::to_string(now.time().minute), std::to_string(now.time().second));
     // The page may be one kept from an earlier opening with another planet listed.
     SetPlanetChoice(0);
-    SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
+    SendDlgItemMessageW(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
     ComputeAndShowPlanet(page, ChosenPlanet(),
                          InstantOfTypedParts(now.date().year, now.date().month, now.date().day, now.time().hour,
                                              now.time().minute, now.time().second));

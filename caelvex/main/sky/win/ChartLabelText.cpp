@@ -1,22 +1,19 @@
 // Chart names written at the places the layout gives them.
 #include "ChartLabelText.h"
 
-#include "WideText.h"
+#include "WindowsText.h"
 
 TextBox MeasuredLabelBox(HDC dc, int x, int y, const char* text)
 {
-    // A chart's own names are Windows-1252, a loaded object's name UTF-8 (WideOfUtf8Or1252).
-    const std::wstring wide = WideOfUtf8Or1252(text);
-    SIZE size = {0, 0};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    // A chart's own names and a loaded object's name alike are UTF-8.
+    const SIZE size = TextExtentUtf8(dc, text);
     return TextBox{x, y, x + size.cx, y + size.cy};
 }
 
 bool WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text, bool mayOverlap,
                      TextBox* written)
 {
-    const int length = lstrlenA(text);
-    if (length == 0)
+    if (!text || !*text)
         return false;
     const TextBox own = MeasuredLabelBox(dc, x, y, text);
     TextBox box = own;
@@ -27,8 +24,7 @@ bool WriteChartLabel(HDC dc, ChartLabels* labels, int x, int y, const char* text
             return false;
         box = TextBox{place.x, place.y, place.x + (own.right - own.left), place.y + (own.bottom - own.top)};
     }
-    const std::wstring wide = WideOfUtf8Or1252(text);
-    TextOutW(dc, box.left, box.top, wide.c_str(), static_cast<int>(wide.size()));
+    TextOutUtf8(dc, box.left, box.top, text);
     if (written)
         *written = box;
     return true;

@@ -18,6 +18,8 @@
 #include "SkyViewCommands.h"
 #include "SkyViewDialogs.h"
 #include "UtcClock.h"
+#include "TextDecoder.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -40,14 +42,14 @@ const char kSkyHelpText[] =
     "celestial equator.\n\r\n\r"
     "Choose a month to see the sky of that month, and choose a star and click 'Equatorial Coordinates' to "
     "see its right ascension and declination.\n\r\n\r"
-    "The two systems are tilted to each other due to the Earth's tilt of 23\xB0" "26' to the plane of the "
+    "The two systems are tilted to each other due to the Earth's tilt of 23°" "26' to the plane of the "
     "Ecliptic.";
 
 int ReadField(HWND dialog, int id)
 {
-    char text[19] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    const long value = std::strtol(text, nullptr, 10);
+    // At most 18 characters, as the field's buffer held.
+    const std::string text = StartWithin(DialogItemTextUtf8(dialog, id), 18);
+    const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > 1000000000L || value < -1000000000L)
         return value > 0 ? 1000000000 : -1000000000;
     return static_cast<int>(value);
@@ -55,9 +57,7 @@ int ReadField(HWND dialog, int id)
 
 void SetNumber(HWND dialog, int id, int value)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    SetDlgItemTextA(dialog, id, text);
+    SetDialogItemTextUtf8(dialog, id, std::to_string(value));
 }
 
 void Reshow(HWND dialog)
@@ -94,10 +94,8 @@ void RedrawEclipticAndOthers(HWND dialog)
 // The day and year fields as typed, to tell whether the checks corrected them.
 std::string EclipticDateText(HWND dialog)
 {
-    char day[32] = "", year[80] = "";
-    GetDlgItemTextA(dialog, IDC_ECLIPTIC_DAY, day, sizeof day);
-    GetDlgItemTextA(dialog, IDC_ECLIPTIC_YEAR, year, sizeof year);
-    return std::string(day) + "/" + year;
+    return StartWithin(DialogItemTextUtf8(dialog, IDC_ECLIPTIC_DAY), 31) + "/" +
+           StartWithin(DialogItemTextUtf8(dialog, IDC_ECLIPTIC_YEAR), 79);
 }
 
 INT_PTR EclipticGo(HWND dialog)
@@ -168,7 +166,7 @@ INT_PTR SkyMonthChange(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return TRUE;
-    SetSkyViewMonthChoice(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+    SetSkyViewMonthChoice(static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
     if (SkyPages().skyViewMonthChoice != SkyPages().skyViewMonthIndex) {
         SetSkyViewMonthIndex(SkyPages().skyViewMonthChoice);
         SkyGo(dialog);
@@ -180,7 +178,7 @@ INT_PTR SkyStarChange(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) != CBN_SELCHANGE)
         return FALSE;
-    SetSkyViewStarIndex(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+    SetSkyViewStarIndex(static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
     if (const SkyListStar* star = SkyStarAt(SkyPages().skyViewStarIndex)) {
         SetChosenStar(star->starName, star->raHours, star->decDegrees);
     }
@@ -234,8 +232,8 @@ namespace {
 // The Sky View shows its record: its lists on the star and month kept there, its chart drawn.
 void ShowSkyViewFromItsRecord(HWND view)
 {
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, SkyPages().skyViewStarIndex, 0);
-    SendDlgItemMessageA(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, SkyPages().skyViewMonthIndex, 0);
+    SendDlgItemMessageW(view, IDC_EQ_VIEW_STAR_LIST, CB_SETCURSEL, SkyPages().skyViewStarIndex, 0);
+    SendDlgItemMessageW(view, IDC_EQ_VIEW_MONTH_LIST, CB_SETCURSEL, SkyPages().skyViewMonthIndex, 0);
     SkyGo(view);
 }
 

@@ -24,6 +24,7 @@
 #include "ResourceIds.h"
 #include "ScreenScale.h"
 #include "ViewPictures.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ constexpr int kSkyChartX = 44, kSkyChartY = 32, kSkyChartSize = 525;
 // The number typed into an edit, as atoi reads it, kept within int range.
 int ReadNumberField(HWND dialog, int id)
 {
-    char text[19] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
+    // At most 18 characters, as the field's buffer held.
+    const std::string text = StartWithin(DialogItemTextUtf8(dialog, id), 18);
     errno = 0;
-    const long value = std::strtol(text, nullptr, 10);
+    const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
@@ -55,14 +56,14 @@ int ReadNumberField(HWND dialog, int id)
 
 HFONT CreateEclipticFont()
 {
-    return CreateFontA(11, 6, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    return CreateFontW(11, 6, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
 
 void Label(HDC dc, int x, int y, COLORREF colour, const char* text)
 {
     SetTextColor(dc, colour);
-    TextOutA(dc, x, y, text, lstrlenA(text));
+    TextOutUtf8(dc, x, y, text);
 }
 
 // A filled circle in the rectangle, outlined with the pen already selected.
@@ -273,7 +274,7 @@ bool MinorPlanetElementsToIntegrate(apc::NumIntElements* elements)
 void ReleaseEclipticViewBitmap()
 {
     if (Windows().hEclipticProjection)
-        SendDlgItemMessageA(Windows().hEclipticProjection, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, 0);
+        SendDlgItemMessageW(Windows().hEclipticProjection, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, 0);
     if (g_eclipticChart) {
         DeleteObject(g_eclipticChart);
         g_eclipticChart = nullptr;
@@ -326,7 +327,7 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
         if (memory) {
             HGDIOBJ old = SelectObject(memory, chart);
             BITMAP info = {};
-            GetObjectA(chart, sizeof info, &info);
+            GetObjectW(chart, sizeof info, &info);
             const ScaledDrawing scaled = BeginScaledDrawing(memory, DialogPictureScale(dialog));
             PaintEclipticMarks(memory, marks);
             EndScaledDrawing(scaled);
@@ -334,7 +335,7 @@ void PaintEclipticView(HWND dialog, const EclipticViewMarks& marks)
             SelectObject(memory, old);
             DeleteDC(memory);
         }
-        HBITMAP previous = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(
+        HBITMAP previous = reinterpret_cast<HBITMAP>(SendDlgItemMessageW(
             dialog, IDC_ECLIPTIC_CHART, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(chart)));
         if (previous && previous != chart)
             DeleteObject(previous);
@@ -392,7 +393,7 @@ bool PaintMonthlySkyChart(HWND dialog, HDC dc, int month, int x, int y)
     if (memory) {
         HGDIOBJ old = SelectObject(memory, chart);
         BITMAP info = {};
-        GetObjectA(chart, sizeof info, &info);
+        GetObjectW(chart, sizeof info, &info);
         drawn = StretchBlt(dc, x, y, size, size, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY) != 0;
         SelectObject(memory, old);
         DeleteDC(memory);

@@ -22,6 +22,7 @@
 #include "SkyViewBodies.h"
 #include "SkyViewChart.h"
 #include "SkyViewDialogs.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void WriteColoured(HDC dc, int height, int width, COLORREF colour, int x, int y,
     if (onChart != OnChart::No)
         WriteName(dc, x, y, text, onChart == OnChart::BodyName);
     else
-        TextOutA(dc, x, y, text, lstrlenA(text));
+        TextOutUtf8(dc, x, y, text);
     SetTextColor(dc, previous);
     SelectObject(dc, old);
     DeleteObject(font);
@@ -426,7 +427,7 @@ void Sky_View_Overlay(HWND mainWindow, HDC memDc)
     HGDIOBJ oldFont = SelectObject(memDc, compass);
     SetTextColor(memDc, RGB(250, 250, 0));
     for (const CompassLetter& letter : CompassLetters(g))
-        TextOutA(memDc, letter.x, letter.y, letter.text, 1);
+        TextOutUtf8(memDc, letter.x, letter.y, std::string(letter.text, 1));
     SelectObject(memDc, oldFont);
     DeleteObject(compass);
 

@@ -11,6 +11,7 @@
 #include "ScreenScale.h"
 #include "SolarEclipsePath.h"
 #include "SunPages.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ void PaintSolarEclipsePath(HDC dc, HBITMAP map, const CalendarDate& date, const 
         SelectObject(source, previous);
         DeleteDC(source);
     }
-    HFONT font = CreateFontA(12, 7, 0, 0, 300, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, "Arial");
+    HFONT font = CreateFontW(12, 7, 0, 0, 300, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, L"Arial");
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    TextOutA(dc, 60, 23, "Eclipse Path", 12);
+    TextOutW(dc, 60, 23, L"Eclipse Path", 12);
     HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     for (const MapDot& dot : EclipsePathDots(ComputeEclipsePath(date, time))) {
@@ -87,12 +88,12 @@ INT_PTR DrawSolarEclipsePath(HWND dialog)
 void ShowChosenEclipseFields(HWND dialog)
 {
     const EclipsePathFields& eclipse = SunPages().pathEclipse;
-    SetDlgItemTextA(dialog, IDC_PATH_YEAR, eclipse.year.c_str());
-    SetDlgItemTextA(dialog, IDC_PATH_MONTH, eclipse.month.c_str());
-    SetDlgItemTextA(dialog, IDC_PATH_DAY, eclipse.day.c_str());
-    SetDlgItemTextA(dialog, IDC_PATH_HOUR, eclipse.hour.c_str());
-    SetDlgItemTextA(dialog, IDC_PATH_MINUTE, eclipse.minute.c_str());
-    SetDlgItemTextA(dialog, IDC_PATH_KIND, eclipse.kind.c_str());
+    SetDialogItemTextUtf8(dialog, IDC_PATH_YEAR, eclipse.year);
+    SetDialogItemTextUtf8(dialog, IDC_PATH_MONTH, eclipse.month);
+    SetDialogItemTextUtf8(dialog, IDC_PATH_DAY, eclipse.day);
+    SetDialogItemTextUtf8(dialog, IDC_PATH_HOUR, eclipse.hour);
+    SetDialogItemTextUtf8(dialog, IDC_PATH_MINUTE, eclipse.minute);
+    SetDialogItemTextUtf8(dialog, IDC_PATH_KIND, eclipse.kind);
 }
 
 INT_PTR ShowChosenEclipsePath(HWND dialog)

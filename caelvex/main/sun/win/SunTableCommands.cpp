@@ -23,6 +23,7 @@
 #include "SunTableCommands.h"
 #include "SunTables.h"
 #include "TableList.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INT_PTR ShowPathOfEclipse(HWND page)
     ShowWindow(Windows().hSkyView, SW_HIDE);
     ShowWindow(Windows().hLunarCalendar, SW_HIDE);
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
-    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     const int startIndex = SunPages().startIndex, stopIndex = SunPages().stopIndex;
     if (startIndex == 0) {
         WarnNoEclipseSelected(page);
@@ -90,13 +91,8 @@ INT_PTR ShowPathOfEclipse(HWND page)
     // Indexes of another page's list that this list does not have select nothing.
     std::vector<std::string> selected;
     if (startIndex > 0 && startIndex <= stopIndex && stopIndex < count) {
-        for (int i = startIndex; i <= stopIndex; ++i) {
-            const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, i, 0);
-            std::string line(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
-            const LRESULT got = SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&line[0]));
-            line.resize(got > 0 ? static_cast<size_t>(got) : 0);
-            selected.push_back(line);
-        }
+        for (int i = startIndex; i <= stopIndex; ++i)
+            selected.push_back(ListLineUtf8(list, i));
     }
     const EclipsePathFields fields = SelectedEclipseFields(selected);
     if (!fields.ok) {
@@ -123,8 +119,8 @@ INT_PTR Help(HWND owner, const char* text, const char* caption, HWND focus)
 INT_PTR RememberEclipseSelection(HWND page)
 {
     HWND list = GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST);
-    SetSelectedEclipseRows(static_cast<int>(SendMessageA(list, LB_GETANCHORINDEX, 0, 0)),
-                           static_cast<int>(SendMessageA(list, LB_GETCARETINDEX, 0, 0)));
+    SetSelectedEclipseRows(static_cast<int>(SendMessageW(list, LB_GETANCHORINDEX, 0, 0)),
+                           static_cast<int>(SendMessageW(list, LB_GETCARETINDEX, 0, 0)));
     return FALSE;
 }
 

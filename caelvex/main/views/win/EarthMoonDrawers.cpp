@@ -1,5 +1,6 @@
 // The Earth drawer (orrery, Earth-Moon-Sun and apparent-Sun views) and the Moon drawer with its
 // information panel (Earth-Moon-Sun view).
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ const COLORREF kApsis = RGB(250, 120, 0);
 
 void WriteText(HDC dc, double x, double y, const char* text)
 {
-    WriteViewLabel(dc, Pixel(x), Pixel(y), text, lstrlenA(text));
+    WriteViewLabel(dc, Pixel(x), Pixel(y), text, static_cast<int>(std::strlen(text)));
 }
 
 void Dot(HDC dc, double x, double y, int width, COLORREF colour)
@@ -135,12 +136,12 @@ void DrawSkyRing(HDC dc, const OrbitShape& shape, const OrreryProjection& view, 
             // labels and the tips keep off them: the dot sits on the font's baseline, as wide as
             // the full stop's advance.
             SIZE dot = {0, 0};
-            GetTextExtentPoint32A(dc, ".", 1, &dot);
-            TEXTMETRICA metrics{};
-            GetTextMetricsA(dc, &metrics);
+            GetTextExtentPoint32W(dc, L".", 1, &dot);
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
             for (const Offset& s : c.stars) {
                 const int x = Pixel(ring.px + s.dx), y = Pixel(ring.py + s.dy);
-                TextOutA(dc, x, y, ".", 1);
+                TextOutW(dc, x, y, L".", 1);
                 ReserveViewArea(RECT{x, y + metrics.tmAscent - dot.cx, x + dot.cx, y + metrics.tmAscent});
             }
             SelectObject(dc, small);

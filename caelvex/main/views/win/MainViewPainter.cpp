@@ -23,6 +23,7 @@
 #include "ViewFonts.h"
 #include "ViewTexts.h"
 #include "WaitCursor.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ OrreryArea orreryArea;
 HBITMAP FrameBitmap(HDC windowDc, int width, int height)
 {
     BITMAP size = {};
-    if (keptFrame && GetObjectA(keptFrame, sizeof size, &size) && size.bmWidth == width && size.bmHeight == height) {
+    if (keptFrame && GetObjectW(keptFrame, sizeof size, &size) && size.bmWidth == width && size.bmHeight == height) {
         HBITMAP reused = keptFrame;
         keptFrame = nullptr;
         keptFrameBox = RECT{0, 0, 0, 0};
@@ -250,8 +251,8 @@ ElementListLayout MinorPlanetElementList(HDC dc, int frameWidth, int top, int bo
     HFONT font = CreateOrreryFont(kElementListFontHeight, kElementListFontWidth);
     HGDIOBJ previous = SelectObject(dc, font);
     const auto width = [dc](const std::string& text) { return static_cast<int>(MeasureViewText(dc, text).cx); };
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     ElementListLayout layout =
         LayoutElementList(MinorPlanetState().ObjectName, values, frameWidth, top, bottom, width, metrics.tmHeight);
     SelectObject(dc, previous);
@@ -352,7 +353,7 @@ StatusLineLayout LayOutStatusLine(HDC dc, HWND window, int shownHeight, double s
     HGDIOBJ previous = SelectObject(dc, font);
     const auto width = [dc](const std::string& text) { return static_cast<int>(MeasureViewText(dc, text).cx); };
     SIZE space = {0, 0};
-    GetTextExtentPoint32A(dc, " ", 1, &space);
+    GetTextExtentPoint32W(dc, L" ", 1, &space);
     FlowRows(line, width, 2 * space.cx);
     FitRowInWidth(line, width, 2 * space.cx, client.right - client.left, space.cy + 2);
     SelectObject(dc, previous);
@@ -443,10 +444,8 @@ void DrawViewBodies(HWND window)
 // themed scroll bars), which under Wine took 15-40 ms of every frame.
 void ShowCaption(HWND window, const char* caption)
 {
-    char shown[64] = "";
-    GetWindowTextA(window, shown, sizeof shown);
-    if (lstrcmpA(shown, caption) != 0)
-        SetWindowTextA(window, caption);
+    if (WindowTextUtf8(window) != caption)
+        SetWindowTextUtf8(window, caption);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // each body's colours and name from a style table and its phenomena from the ephemeris's table.
 #include "OrbitDrawers.h"
 
+#include <cstring>
+
 #include "AADate.h"
 #include "DrawerHelpers.h"
 #include "OrreryProjection.h"
@@ -35,7 +37,7 @@ void WriteText(HDC dc, double x, double y, const char* text, int length)
 
 void WriteText(HDC dc, double x, double y, const char* text)
 {
-    WriteText(dc, x, y, text, lstrlenA(text));
+    WriteText(dc, x, y, text, static_cast<int>(std::strlen(text)));
 }
 
 void Dot(HDC dc, const ScreenPoint& p, int width, COLORREF colour)
@@ -135,7 +137,7 @@ void WriteName(HDC dc, const char* name, COLORREF colour, int markX, int markY, 
 {
     Selected font(dc, CreateOrreryFont(12, 8));
     SetTextColor(dc, colour);
-    WriteViewBodyLabel(dc, markX - 15, markY - 15, name, lstrlenA(name), owner);
+    WriteViewBodyLabel(dc, markX - 15, markY - 15, name, static_cast<int>(std::strlen(name)), owner);
 }
 
 double DisplayedJulianDay(const OrreryDrawerArgs& head)

@@ -23,6 +23,7 @@
 #include "SelectPlanetsBoxes.h"
 #include "ShellServices.h"
 #include "SimulatedInstant.h"
+#include "WindowsText.h"
 
 namespace {
 // How often "Set/Reset Date" met a year outside 1900..2100 since "Select a Date" was opened: the
@@ -97,14 +98,14 @@ CalendarDate SimulationDateNow()
 void SelectMonth(HWND dialog, int month)
 {
     SetSelectDateMonth(month - 1);
-    SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
+    SendDlgItemMessageW(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, month - 1, 0);
 }
 
 // "Position Planets at a Date" shows date in its fields and month list.
 void ShowDateInSelectDate(HWND dialog, const CalendarDate& date)
 {
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, FormatNumber(date.day, KeepNotation, 0).c_str());
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, FormatNumber(date.year, KeepNotation, 0).c_str());
+    SetDialogItemTextUtf8(dialog, IDC_SELECT_DATE_DAY, FormatNumber(date.day, KeepNotation, 0));
+    SetDialogItemTextUtf8(dialog, IDC_SELECT_DATE_YEAR, FormatNumber(date.year, KeepNotation, 0));
     if (date.month >= 1 && date.month <= 12)
         SelectMonth(dialog, date.month);
 }
@@ -327,7 +328,7 @@ INT_PTR OnSpeedCommand(HWND dialog, int id)
 void ShowSpeedInOrbitalSpeed(HWND dialog)
 {
     for (const SpeedRadio& radio : kSpeedRadios)
-        SendDlgItemMessageA(dialog, radio.id, BM_SETCHECK, radio.speed == SimulationClockRate().daysPerTick ? BST_CHECKED : BST_UNCHECKED,
+        SendDlgItemMessageW(dialog, radio.id, BM_SETCHECK, radio.speed == SimulationClockRate().daysPerTick ? BST_CHECKED : BST_UNCHECKED,
                             0);
 }
 

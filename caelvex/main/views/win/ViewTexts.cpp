@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ChartLabels.h"
-#include "WideText.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct PendingLabel {
     int x, y;
     std::string text;
     COLORREF colour;
-    LOGFONTA font;
+    LOGFONTW font;
     int owner;  // the body a name belongs to (kNoViewBody: a mark's text, kept off no line)
 };
 
@@ -20,7 +20,7 @@ struct PendingLabel {
 struct PendingBlock {
     std::vector<std::string> lines;
     COLORREF colour;
-    LOGFONTA font;
+    LOGFONTW font;
 };
 
 bool g_inFrame = false;
@@ -31,13 +31,11 @@ std::vector<LabelLine> g_lastFrameLines;
 std::vector<PendingLabel> g_pending;
 ChartLabels g_labels;
 
-// The view's own texts are Windows-1252 (the degree sign is the byte B0) and the names read from
-// files UTF-8: each is written and measured as the characters it holds (WideOfUtf8Or1252),
-// whatever the system's ANSI code page would make of their bytes.
+// The view's texts are UTF-8 (its own, and the names read from files): each is written and
+// measured as the characters it holds, whatever the system's ANSI code page.
 void Write(HDC dc, int x, int y, const std::string& text)
 {
-    const std::wstring wide = WideOfUtf8Or1252(text);
-    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+    TextOutUtf8(dc, x, y, text);
 }
 
 SIZE Measure(HDC dc, const std::string& text)
@@ -60,7 +58,7 @@ TextBox BoxOf(const RECT& r)
 void WritePendingLabels(HDC dc)
 {
     for (const PendingLabel& label : g_pending) {
-        HFONT font = CreateFontIndirectA(&label.font);
+        HFONT font = CreateFontIndirectW(&label.font);
         HGDIOBJ previous = SelectObject(dc, font);
         const COLORREF previousColour = SetTextColor(dc, label.colour);
         const SIZE size = Measure(dc, label.text);
@@ -90,11 +88,11 @@ void WritePendingBlock(HDC dc)
 {
     if (g_block.lines.empty())
         return;
-    HFONT font = CreateFontIndirectA(&g_block.font);
+    HFONT font = CreateFontIndirectW(&g_block.font);
     HGDIOBJ previous = SelectObject(dc, font);
     const COLORREF previousColour = SetTextColor(dc, g_block.colour);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     const int pitch = metrics.tmHeight + metrics.tmHeight / 4;
     int width = 0;
     for (const std::string& line : g_block.lines)
@@ -103,7 +101,7 @@ void WritePendingBlock(HDC dc)
     // What the block keeps off: every text and mark so far and the labels' own places.
     std::vector<TextBox> taken = g_labels.taken;
     for (const PendingLabel& label : g_pending) {
-        HFONT labelFont = CreateFontIndirectA(&label.font);
+        HFONT labelFont = CreateFontIndirectW(&label.font);
         HGDIOBJ blockFont = SelectObject(dc, labelFont);
         const SIZE size = Measure(dc, label.text);
         taken.push_back(TextBox{label.x, label.y, label.x + size.cx, label.y + size.cy});
@@ -178,7 +176,7 @@ void WriteViewTextBlock(HDC dc, const std::vector<std::string>& lines)
         return;
     g_block.lines = lines;
     g_block.colour = GetTextColor(dc);
-    GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof g_block.font, &g_block.font);
+    GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof g_block.font, &g_block.font);
 }
 
 void WriteViewBodyLabel(HDC dc, int x, int y, const char* text, int length, int owner)
@@ -191,7 +189,7 @@ void WriteViewBodyLabel(HDC dc, int x, int y, const char* text, int length, int 
         return;
     }
     PendingLabel pending = {x, y, label, GetTextColor(dc), {}, owner};
-    GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof pending.font, &pending.font);
+    GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof pending.font, &pending.font);
     g_pending.push_back(pending);
 }
 
@@ -230,8 +228,5 @@ const std::vector<LabelLine>& LastFrameLines()
 
 SIZE MeasureViewText(HDC dc, const std::string& text)
 {
-    const std::wstring wide = WideOfUtf8Or1252(text);
-    SIZE size = {0, 0};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    return size;
+    return TextExtentUtf8(dc, text);
 }

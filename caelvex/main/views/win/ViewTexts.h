@@ -14,8 +14,8 @@
 #include "MainViewTexts.h"
 
 // The size of a text of the view in the DC's font, as the view writes it. A text of the view is
-// the program's own Windows-1252 or UTF-8 read from a file (a loaded object's name), each written
-// as the characters it holds (WideOfUtf8Or1252 in WideText.h).
+// UTF-8 (the program's own, or a loaded object's name read from a file), written as the characters
+// it holds (WideOfUtf8 in WideText.h).
 SIZE MeasureViewText(HDC dc, const std::string& text);
 
 // A frame starts and ends: between the two, texts are recorded and labels kept off each other.
