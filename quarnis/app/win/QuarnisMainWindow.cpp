@@ -12,6 +12,7 @@
 #include "UserScript.h"
 #include "QuarnisWindows.h"
 #include "ScreenScale.h"
+#include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "resource.h"
 
@@ -79,6 +80,17 @@ void OnCreate(HWND window)
     CreateQuarnisDialogs(window);
 }
 
+// File > Exit and the window's close: Quarnis closes now, or, while a query's run is in progress
+// (its steps dispatch messages, so a close reaches the window in the middle of one), once the run
+// has ended: its query is cancelled and the run closes the window as it ends. Destroyed at once,
+// the window took every dialog with it under the frames of the run that were filling, showing or
+// closing them.
+void CloseQuarnis(HWND window)
+{
+    if (!CloseWaitsForRun())
+        DestroyWindow(window);
+}
+
 void OnMenuCommand(HWND window, int id)
 {
     switch (id) {
@@ -89,7 +101,7 @@ void OnMenuCommand(HWND window, int id)
         ShowCometSelection();
         break;
     case IDM_EXIT:
-        DestroyWindow(window);
+        CloseQuarnis(window);
         break;
     default:
         OnHelpMenuCommand(window, id);
@@ -116,7 +128,7 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return result;
     }
     case WM_CLOSE:
-        DestroyWindow(window);
+        CloseQuarnis(window);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);

@@ -299,6 +299,20 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
     return kind.show(query, answer);
 }
 
+// Runs a query of its kind within its run (ScriptRunScope, made by the caller) and ends the run:
+// its result window or its message, and the window of the running query closes before the message
+// shows and the list settles. When Quarnis was asked to close meanwhile, nothing is told: the run
+// only ends, and its scope then closes Quarnis.
+void RunQueryInProgress(const Query& query, const QueryKind& kind)
+{
+    HWND answeredWindow = nullptr;
+    const ShownResult shown = RunQueryOfKind(query, kind, answeredWindow);
+    if (answeredWindow && IsWindow(answeredWindow))
+        DestroyWindow(answeredWindow);
+    if (!ClosingAsked())
+        FinishResult(shown);
+}
+
 } // namespace
 
 void FillAsteroidCombo()
@@ -364,10 +378,16 @@ void OnGetCommand(int id)
     for (const GetCommand& command : kGetCommands) {
         if (command.id != id)
             continue;
+        const QueryKind* kind = KindOf(command.asked);
+        if (!kind)
+            return;
         // The object is what this dialog's own list shows now (a row picked or a text typed),
         // never a row picked in the other selection dialog.
         HWND selection = QuarnisWindows().*command.selection;
         const std::string listed = DialogItemText(selection, command.combo);
+        // The run is in progress from here to its end: its steps answer messages sent meanwhile (a
+        // Get, an Exit), which must find it running.
+        const ScriptRunScope run(&kind->words, listed);
         ShowWindow(selection, SW_HIDE);
         AnswerSentMessagesAndPaint();
         if (IsHeadingRow(listed.c_str())) {
@@ -383,7 +403,7 @@ void OnGetCommand(int id)
         ServiceSettings settings;
         if (!SettingsForQuery(QuarnisWindows().hMainWindow, settings))
             return;
-        RunQuery(MakeQuery(command.asked, command.dialogKind, listed, settings));
+        RunQueryInProgress(MakeQuery(command.asked, command.dialogKind, listed, settings), *kind);
         return;
     }
 }
@@ -411,13 +431,8 @@ void RunQuery(const Query& query)
     const QueryKind* kind = KindOf(query.asked);
     if (!kind)
         return;
-    HWND answeredWindow = nullptr;
-    const ShownResult shown = RunQueryOfKind(query, *kind, answeredWindow);
-    // Every run ends here: its result window or its message, and the window of the running query
-    // closes before the message shows and the list settles.
-    if (answeredWindow && IsWindow(answeredWindow))
-        DestroyWindow(answeredWindow);
-    FinishResult(shown);
+    const ScriptRunScope run(&kind->words, QueryObjectText(query));
+    RunQueryInProgress(query, *kind);
 }
 
 QueryWords QueryKindWords(QueryAsked asked)

@@ -151,10 +151,16 @@ struct RunningQuery {
     ScriptProcess script;
     HWND window = nullptr;
 };
-// The runner's state: the deadline of every query and the query that runs.
+// The runner's state: the deadline of every query, the query that runs, and the run in progress
+// (ScriptRunScope): how many scopes of it live, what it asks for, and whether Quarnis was asked to
+// close meanwhile.
 struct ScriptRunnerRecord {
     unsigned deadline = kQueryDeadlineMilliseconds;
     RunningQuery query;
+    int runScopes = 0;
+    const QueryWords* runWords = nullptr; // null for a user's own script
+    std::string runObject;
+    bool closeAsked = false;
 };
 ScriptRunnerRecord g_runner;
 
@@ -356,15 +362,62 @@ void CancelQuery()
         SetDlgItemTextA(g_runner.query.window, IDC_QUERY_RUNNING_TEXT, "Cancelling: Quarnis is ending the query's script.");
 }
 
-bool RefuseWhileQueryRuns(HWND owner)
+namespace {
+
+// The box that says a query runs (its first line: what it asks for), owned by `owner`.
+void SayQueryRuns(HWND owner)
 {
-    if (!g_runner.query.running)
-        return false;
-    const std::string running = RunningText();
+    const std::string running = g_runner.query.running
+        ? RunningText()
+        : QueryRunningText(g_runner.runWords, g_runner.runObject, 0, g_runner.deadline);
     const std::string message = QueryAlreadyRunningMessage(running.substr(0, running.find("\r\n")));
     QuarnisMessageBox(owner, message.c_str(), "Minor Planet Center Search", MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
+bool RefuseWhileQueryRuns(HWND owner)
+{
+    if (!g_runner.query.running && g_runner.runScopes == 0)
+        return false;
+    SayQueryRuns(owner);
     return true;
 }
+
+ScriptRunScope::ScriptRunScope(const QueryWords* words, const std::string& object)
+{
+    if (g_runner.runScopes++ > 0)
+        return;
+    g_runner.runWords = words;
+    g_runner.runObject = words ? object : std::string();
+    g_runner.closeAsked = false;
+}
+
+ScriptRunScope::~ScriptRunScope()
+{
+    if (--g_runner.runScopes > 0)
+        return;
+    g_runner.runWords = nullptr;
+    g_runner.runObject.clear();
+    if (!g_runner.closeAsked)
+        return;
+    g_runner.closeAsked = false;
+    if (HWND main = HostMainWindow())
+        PostMessageW(main, WM_CLOSE, 0, 0);
+}
+
+bool RunInProgress() { return g_runner.runScopes > 0; }
+
+bool CloseWaitsForRun()
+{
+    if (g_runner.runScopes == 0)
+        return false;
+    g_runner.closeAsked = true;
+    CancelQuery();
+    return true;
+}
+
+bool ClosingAsked() { return g_runner.runScopes > 0 && g_runner.closeAsked; }
 
 bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer,
@@ -372,8 +425,15 @@ bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::st
 {
     if (answeredWindow)
         *answeredWindow = nullptr;
-    if (RefuseWhileQueryRuns(owner))
+    // Its owner checked that no other run is in progress before its scope began: only a script
+    // already running stops this one here. Nothing starts once Quarnis is to close.
+    if (g_runner.query.running) {
+        SayQueryRuns(owner);
         return false;
+    }
+    if (ClosingAsked())
+        return false;
+    const ScriptRunScope scope(run.words, run.object);
     const ServiceSettings& settings = run.settings;
     const ScriptService service = run.service;
     bool refused = false;

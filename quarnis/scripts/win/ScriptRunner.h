@@ -63,6 +63,32 @@ HWND QueryRunningWindow();
 // Cancel of the running query: ends its script and what it started at once; the query then
 // ends with kScriptCancelled. Nothing when no query runs.
 void CancelQuery();
-// When a query runs: one message box owned by `owner` saying so, and true (the caller starts
-// nothing). False when no query runs.
+// When a query runs (a run is in progress, ScriptRunScope): one message box owned by `owner`
+// saying so, and true (the caller starts nothing). False otherwise.
 bool RefuseWhileQueryRuns(HWND owner);
+
+// A command's whole run of a script, from its first step to its result shown (a Get's, a user's
+// script's), made by the owner of the run once it has checked that no other runs. While one lives
+// a run is in progress: no other run starts (RefuseWhileQueryRuns), and closing Quarnis waits for
+// its end (CloseWaitsForRun), so no window that the run fills, shows or destroys goes while one of
+// its steps still runs (a query's steps dispatch messages: a close taken there destroyed every
+// dialog under the frames that were filling them). `words` and `object` name the query in the
+// refusal (null words: a user's own script). Runs do not nest; the scope made inside another is
+// a step of that run. When the outermost scope ends and a close was asked meanwhile, the main
+// window is asked to close again (posted, so it closes once every frame of the run has returned).
+class ScriptRunScope {
+public:
+    ScriptRunScope(const QueryWords* words, const std::string& object);
+    ~ScriptRunScope();
+    ScriptRunScope(const ScriptRunScope&) = delete;
+    ScriptRunScope& operator=(const ScriptRunScope&) = delete;
+};
+// True while a run is in progress.
+bool RunInProgress();
+// Asked when Quarnis is to close (File > Exit, the main window's close): when a run is in
+// progress, cancels its query (its script ends at once), keeps the close for the run's end and
+// returns true, and the caller closes nothing now. False when no run is in progress.
+bool CloseWaitsForRun();
+// True once closing was asked during the run in progress: the run then tells nothing more (no
+// result, no message), it only ends.
+bool ClosingAsked();

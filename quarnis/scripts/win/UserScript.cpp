@@ -90,6 +90,8 @@ int OpenPythonFile(HWND window)
     // Asked for behind a box or a file dialog: no dialog opens over it, and nothing is said.
     if (!FileDialogMayOpen() || RefuseWhileQueryRuns(window))
         return 1;
+    // The run is in progress from here to its last box: closing Quarnis meanwhile ends it first.
+    const ScriptRunScope run(nullptr, "");
     std::vector<char> buffer(kFileNameChars, '\0');
     const char* fileName = buffer.data();
     if (!ChooseOpenFile(window, buffer.data())) {
@@ -131,7 +133,7 @@ int OpenPythonFile(HWND window)
         errorLines = LastErrorStreamLines(errors, kErrorStreamLinesShown, kErrorStreamLineWidth, &naming);
     }
     DeleteQueryFile("mpc-fetch.py");
-    if (!ran)
+    if (!ran || ClosingAsked())
         return 0;
     if (ended) {
         QuarnisMessageBox(window, UserScriptTimedOutMessage(QueryDeadline()).c_str(), "Open File", MB_OK | MB_ICONERROR);
