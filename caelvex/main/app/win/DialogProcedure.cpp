@@ -14,7 +14,6 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationPages.h"
-#include "MainWindow.h"
 #include "MinorPages.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"

@@ -5,7 +5,6 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
-#include "MainWindow.h"
 #include "MenuCommands.h"
 #include "MinorPlanetCommands.h"
 #include "MinorPlanetFileMenu.h"

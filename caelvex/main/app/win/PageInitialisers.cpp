@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "DialogFields.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "PlanetPages.h"
 #include "Scene.h"

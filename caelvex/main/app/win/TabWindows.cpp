@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "DateRules.h"
-#include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "WindowHandles.h"
 #include "PageInitialisers.h"
