@@ -10,14 +10,12 @@
 #include <string>
 
 #include "BuiltInLists.h"
-#include "CityTable.h"
 #include "DateTools.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "DialogTable.h"
 #include "FormatNumber.h"
 #include "LocationPages.h"
-#include "SkyViewState.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
 #include "SunPages.h"
@@ -96,28 +94,6 @@ StartDateTexts StartDateFieldTexts()
 }
 
 } // namespace
-
-void ShowSetLocationLists(HWND location)
-{
-    if (!location)
-        return;
-    if (SendDlgItemMessageW(location, IDC_LOCATION_CITY_LIST, CB_GETCOUNT, 0, 0) <= 0) {
-        static const char* cityTexts[kCityCount];
-        for (std::size_t k = 0; k < kCityCount; ++k)
-            cityTexts[k] = kCityTable[k].listText;
-        FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, -1);
-    }
-    SendDlgItemMessageW(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
-}
-
-void CheckEclipticViewBoxes(HWND view)
-{
-    if (!view)
-        return;
-    SetCheck(view, IDC_ECLIPTIC_SUN, Sky().Ecliptic_View_Sun_Flag == 1);
-    SetCheck(view, IDC_ECLIPTIC_MOON, Sky().Ecliptic_View_Moon_Flag == 1);
-    SetCheck(view, IDC_ECLIPTIC_PLANETS, Sky().Ecliptic_View_Planets_Flag == 1);
-}
 
 void ResetOwnDialogControls(HWND dialog)
 {

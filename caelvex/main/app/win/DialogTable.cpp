@@ -1,6 +1,6 @@
 #include "DialogTable.h"
 
-#include "DialogProcedure.h"
+#include "EclipticViewBoxes.h"
 #include "FileDialogs.h"
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
@@ -11,6 +11,7 @@
 #include "MoonPages.h"
 #include "MoonTableCommands.h"
 #include "OrreryControlsCommands.h"
+#include "SetLocationLists.h"
 #include "PlanetPages.h"
 #include "PlanetTableCommands.h"
 #include "ResourceIds.h"
