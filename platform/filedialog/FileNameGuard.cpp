@@ -2,6 +2,7 @@
 #include "FileNameGuard.h"
 
 #include "DiskFile.h"
+#include "WideText.h"
 
 #include <cctype>
 #include <vector>
@@ -14,16 +15,20 @@ namespace {
 struct GuardedWindow {
     HWND dialog;
     WNDPROC old;
+    bool wide; // asked for by GetOpenFileNameW or GetSaveFileNameW: its texts are UTF-16
 };
 std::vector<GuardedWindow> g_guarded;
 
-WNDPROC OldProcedureOf(HWND dialog)
+const GuardedWindow* GuardedOf(HWND dialog)
 {
     for (const GuardedWindow& guarded : g_guarded)
         if (guarded.dialog == dialog)
-            return guarded.old;
+            return &guarded;
     return nullptr;
 }
+
+// Whether the dialog the next guard goes on was asked for by a wide function.
+bool g_nextIsWide = false;
 
 // The dialog's own procedure given back as its window goes.
 void Unguard(HWND dialog, WNDPROC old)
@@ -36,8 +41,15 @@ void Unguard(HWND dialog, WNDPROC old)
         }
 }
 
-std::string DialogText(HWND dialog, UINT message)
+// A text the dialog gives (CDM_GETSPEC, CDM_GETFOLDERPATH): in the form its request was made in,
+// here in UTF-8 for a wide dialog.
+std::string DialogText(HWND dialog, UINT message, bool wide)
 {
+    if (wide) {
+        std::vector<wchar_t> text(kFileNameChars, L'\0');
+        const LRESULT length = SendMessageW(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
+        return length > 0 ? Utf8OfWide(text.data()) : std::string();
+    }
     std::vector<char> text(kFileNameChars, '\0');
     const LRESULT length = SendMessageA(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
     return length > 0 ? std::string(text.data()) : std::string();
@@ -46,19 +58,28 @@ std::string DialogText(HWND dialog, UINT message)
 // The dialog's own procedure, with OK taken first: a name too long is refused here.
 LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WNDPROC old = OldProcedureOf(dialog);
+    const GuardedWindow* guarded = GuardedOf(dialog);
+    const WNDPROC old = guarded ? guarded->old : nullptr;
+    const bool wide = guarded && guarded->wide;
+    // The guard's box, in the form of the dialog's texts.
+    auto warn = [dialog, wide](const std::string& text) {
+        if (wide)
+            MessageBoxW(dialog, WideOfUtf8(text).c_str(), L"File Name", MB_OK | MB_ICONWARNING);
+        else
+            MessageBoxA(dialog, text.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+    };
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        const std::string typed = DialogText(dialog, CDM_GETSPEC);
-        const std::string path = TypedFullPath(DialogText(dialog, CDM_GETFOLDERPATH), typed);
+        const std::string typed = DialogText(dialog, CDM_GETSPEC, wide);
+        const std::string path = TypedFullPath(DialogText(dialog, CDM_GETFOLDERPATH, wide), typed);
         if (PathTooLong(typed) || PathTooLong(path)) {
             const std::string text = PathTooLongMessage(PathTooLong(path) ? path : typed);
-            MessageBoxA(dialog, text.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+            warn(text);
             return 0;
         }
         // A name with a wildcard is the dialog's filter of the files it lists, never a file's name.
         const std::string refusal = typed.find_first_of("*?") == std::string::npos ? FileNameRefusal(typed) : "";
         if (!refusal.empty()) {
-            MessageBoxA(dialog, refusal.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+            warn(refusal);
             return 0;
         }
     }
@@ -91,7 +112,7 @@ LRESULT CALLBACK GuardOnCreation(int code, WPARAM wParam, LPARAM lParam)
         if (!(creation->lpcs->style & WS_CHILD) && GetClassNameA(dialog, kind, sizeof kind) &&
             lstrcmpA(kind, "#32770") == 0) {
             const LONG_PTR old = SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
-            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old)});
+            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old), g_nextIsWide});
             StopWatchingCreation();
             return 0;
         }
@@ -183,11 +204,32 @@ void GuardLongFileNames(OPENFILENAMEA& request)
     request.Flags |= OFN_EXPLORER;
 }
 
-BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request)
+namespace {
+
+// Calls `show` with the guard waiting for the dialog's window.
+template <typename Show> BOOL WithGuardOnNextDialog(bool wide, Show show)
 {
     StopWatchingCreation();
+    g_nextIsWide = wide;
     g_creationHook = SetWindowsHookExA(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
-    const BOOL chosen = call(&request);
+    const BOOL chosen = show();
     StopWatchingCreation();
     return chosen;
+}
+
+} // namespace
+
+BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request)
+{
+    return WithGuardOnNextDialog(false, [&] { return call(&request); });
+}
+
+void GuardLongFileNames(OPENFILENAMEW& request)
+{
+    request.Flags |= OFN_EXPLORER;
+}
+
+BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request)
+{
+    return WithGuardOnNextDialog(true, [&] { return call(&request); });
 }

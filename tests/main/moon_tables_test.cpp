@@ -190,14 +190,14 @@ TEST(MoonEphemeris, PartsAreTruncatedAndSigned)
     EXPECT_EQ(MoonEphemerisRaText(5.999), "05 h  59 m  56 s ");
     EXPECT_EQ(MoonEphemerisDecText(-0.5), "- 00 °  30 '  00 ''  ");
     EXPECT_EQ(MoonEphemerisDecText(0.5), "+ 00 °  30 '  00 ''  ");
-    EXPECT_EQ(EclipticLatitudeText(0.0), "0 \xB0  00 '  00 ''  ");
+    EXPECT_EQ(EclipticLatitudeText(0.0), "0 °  00 '  00 ''  ");
     // Less than a second either side of zero is written as zero is: no sign.
-    EXPECT_EQ(EclipticLatitudeText(-0.9 / 3600), "0 \xB0  00 '  00 ''  ");
+    EXPECT_EQ(EclipticLatitudeText(-0.9 / 3600), "0 °  00 '  00 ''  ");
     EXPECT_EQ(MoonEphemerisDecText(-0.9 / 3600), "+ 00 °  00 '  00 ''  ");
     // Cut seconds still carry what the binary form loses: 10 59 60 never shows.
     EXPECT_EQ(MoonEphemerisDecText(11.0 - 1e-13), "+ 10 °  59 '  59 ''  ");
-    EXPECT_EQ(EclipticLatitudeText(2.5), "+ 2 \xB0  30 '  00 ''  ");
-    EXPECT_EQ(EclipticLongitudeText(5.25), "5 \xB0  15 '  00 ''  ");
+    EXPECT_EQ(EclipticLatitudeText(2.5), "+ 2 °  30 '  00 ''  ");
+    EXPECT_EQ(EclipticLongitudeText(5.25), "5 °  15 '  00 ''  ");
     EXPECT_EQ(MoonEphemerisLines({2024, 1, 1}, 0).size(), 4u);
 }
 

@@ -1,6 +1,6 @@
 // Texts for Windows' wide-character functions, and cutting a text between its characters.
 // Expected values: the code points of the Unicode code charts (U+00E9 é, U+00E8 è, U+00B0 °,
-// U+03A9 Ω, U+10302) and of the Windows-1252 table CP1252.TXT (80 is U+20AC, 96 is U+2013).
+// U+03A9 Ω, U+10302).
 #include <gtest/gtest.h>
 
 #include "TextDecoder.h"
@@ -19,24 +19,6 @@ TEST(WideText, Utf8AndWideCharactersRoundTrip)
     EXPECT_EQ(Utf8OfWide(pair), "\xF0\x90\x8C\x82");
     // A byte that is not UTF-8 becomes the replacement character.
     EXPECT_EQ(WideOfUtf8("45\xB0"), std::wstring(L"45\uFFFD"));
-}
-
-// The programs' own Windows-1252 texts and UTF-8 from files, each shown as its characters.
-TEST(WideText, Utf8Or1252TakesEachAsItsCharacters)
-{
-    struct Case {
-        const char* text;
-        const wchar_t* wide;
-    } cases[] = {
-        {"plain ASCII", L"plain ASCII"},
-        {"23\xB0" "26'", L"23\u00B0" L"26'"},                                    // 1252's degree sign
-        {"\x80 \x96", L"\u20AC \u2013"},                                         // 80-9F by the table
-        {"1 C\xC3\xA9r\xC3\xA8s", L"1 C\u00E9r\u00E8s"},                         // UTF-8 from a file
-        {"1 C\xC3\xA9r\xC3\xA8s at 45\xB0", L"1 C\u00E9r\u00E8s at 45\u00B0"},   // both in one text
-        {"\xCE\xA9", L"\u03A9"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(WideOfUtf8Or1252(c.text), std::wstring(c.wide)) << c.text;
 }
 
 TEST(WideText, CutsFallBetweenCharacters)

@@ -1,7 +1,8 @@
 // Closing windows as a user does: a view dialog closed by Escape, its close box or Cancel stays
 // closed whatever the next commands redraw; Illustrations is one window, freed with its picture
 // when it closes; the observer's place and the main window's place outlive a restart; the city
-// list's separators are no choice; File > Open starts where the elements files are.
+// list's separators are no choice; File > Open starts where the elements files are. Names in any
+// script (a folder, a file, a setting) come back whole.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -30,8 +31,10 @@
 #include "SettingsStore.h"
 #include "ShellServices.h"
 #include "StoredSettings.h"
+#include "WideText.h"
 #include "WindowPlacement.h"
 #include "caelvex_harness.h"
+#include "test_files.h"
 
 using namespace harness;
 
@@ -638,6 +641,48 @@ TEST(StoredSettings, AStartWithDamagedSettingsTakesTheDefaults)
 
 // The main window comes back where it was; a place on a screen that is no longer there is moved
 // onto the screen.
+// A setting naming a folder in any script is kept whole (the registry holds it in UTF-16, as every
+// other program reads it), and a value an earlier Caelvex wrote in the system's ANSI code page
+// (RegSetValueExA) reads back as it was. The store's limit counts UTF-16 units, as Windows does.
+TEST(StoredSettings, AFolderInAnyScriptIsKeptWholeAndAnEarlierAnsiValueReadsAsItWas)
+{
+    MainWindow();
+    const std::string folder = "C:\\users\\Ольга\\Documents\\小惑星 Ω 🪐";
+    ASSERT_TRUE(WriteSettingText("OpenFolder", folder));
+    EXPECT_EQ(ReadStoredOpenFolder(), folder);
+    wchar_t held[64] = L"";
+    DWORD size = sizeof held;
+    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, WideOfUtf8(kTestSettingsKey).c_str(), L"OpenFolder", RRF_RT_REG_SZ,
+                           nullptr, held, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::wstring(held), L"C:\\users\\\u041E\u043B\u044C\u0433\u0430\\Documents\\\u5C0F\u60D1\u661F \u03A9 \U0001FA90");
+
+    std::string longest;
+    for (std::size_t k = 0; k < kSettingTextLength; ++k)
+        longest += "Ж"; // two bytes of UTF-8, one unit of UTF-16
+    EXPECT_TRUE(WriteSettingText("OpenFolder", longest));
+    EXPECT_EQ(StoredText("OpenFolder"), longest);
+    EXPECT_FALSE(WriteSettingText("OpenFolder", longest + "Ж"));
+    EXPECT_EQ(StoredText("OpenFolder"), longest);
+
+    // As an earlier Caelvex wrote a folder the user chose: the ANSI text of GetOpenFileNameA.
+    const wchar_t earlier[] = L"C:\\Donn\u00E9es\\\u00C9l\u00E9ments";
+    char ansi[64] = "";
+    BOOL lost = FALSE;
+    WideCharToMultiByte(CP_ACP, 0, earlier, -1, ansi, sizeof ansi, nullptr, &lost);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kTestSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, "OpenFolder", 0, REG_SZ, reinterpret_cast<const BYTE*>(ansi),
+                   static_cast<DWORD>(std::strlen(ansi) + 1));
+    RegCloseKey(key);
+    if (!lost) // a code page that holds é (1252, 1250, ...): the user's folder as it was
+        EXPECT_EQ(ReadStoredOpenFolder(), "C:\\Données\\Éléments");
+    else // the earlier program had kept the system's stand-in characters: read as kept
+        EXPECT_EQ(ReadStoredOpenFolder(), Utf8OfWide(L"C:\\Donn?es\\?l?ments"));
+    DeleteSettingValue("OpenFolder");
+}
+
 TEST(StoredSettings, TheMainWindowComesBackWhereItWasAndOntoTheScreen)
 {
     HWND main = MainWindow();
@@ -788,6 +833,59 @@ TEST(FileOpen, StartsInTheFolderOfTheLastRunAfterARestart)
     EXPECT_EQ(g_initialFolder, DocumentsFolder());
     SetFileChooser(nullptr);
     KeepOpenFileFolder("");
+    TakeMessageBoxes();
+}
+
+// The real File > Open dialog, in wide characters: it starts in the folder asked for, named in any
+// script, and gives back the name typed there whole in UTF-8; asked for with no folder, it starts
+// in Documents. (Its ANSI form listed such a file by its name and gave back "??????.dat".)
+TEST(FileOpen, TheDialogGivesANameInAnyScriptWholeAndStartsInDocumentsWhenAskedNowhere)
+{
+    MainWindow();
+    wchar_t temp[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"\u5C0F\u60D1\u661F-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring file = folder + L"\\\u0426\u0435\u0440\u0435\u0440\u0430.dat";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CloseHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::string folderUtf8 = Utf8OfWide(folder);
+    SetFileChooser(nullptr);
+
+    struct Case {
+        const char* what;
+        const char* initialFolder;
+        std::wstring typed;
+        std::wstring shownFirst;
+    } cases[] = {
+        {"in the folder asked for", folderUtf8.c_str(), L"\u0426\u0435\u0440\u0435\u0440\u0430.dat", folder},
+        {"asked nowhere", nullptr, file, WideOfUtf8(DocumentsFolder())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> name(32768, '\0'); // as File > Open's buffer
+        OPENFILENAMEA request = {};
+        request.lStructSize = sizeof request;
+        request.hwndOwner = MainWindow();
+        request.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
+        request.lpstrFile = name.data();
+        request.nMaxFile = static_cast<DWORD>(name.size());
+        request.lpstrDefExt = "dat";
+        request.lpstrInitialDir = c.initialFolder;
+        request.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+        FileDialogAnswer seen;
+        HANDLE answerer = StartAnsweringFileDialog("Open", c.typed, seen);
+        const BOOL chosen = ChooseFileName(&request, 0);
+        FinishTyping(answerer);
+        ASSERT_TRUE(seen.sawDialog);
+        EXPECT_TRUE(seen.closed);
+        EXPECT_EQ(seen.folder, c.shownFirst);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(std::string(name.data()), folderUtf8 + "\\Церера.dat");
+        EXPECT_EQ(std::string(name.data() + request.nFileOffset), "Церера.dat");
+        EXPECT_EQ(std::string(name.data() + request.nFileExtension), "dat");
+    }
+    DeleteFileW(file.c_str());
+    RemoveDirectoryW(folder.c_str());
     TakeMessageBoxes();
 }
 

@@ -222,6 +222,47 @@ HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, L
 
 namespace {
 
+struct Answerer {
+    std::string caption;
+    std::wstring name;
+    FileDialogAnswer* seen;
+};
+
+DWORD WINAPI AnswerFileDialog(void* parameter)
+{
+    const std::unique_ptr<Answerer> owned(static_cast<Answerer*>(parameter));
+    HWND dialog = nullptr;
+    if (!WaitUntil([&] { return (dialog = OwnDialog(owned->caption.c_str(), nullptr)) != nullptr; }))
+        return 0;
+    owned->seen->sawDialog = true;
+    DWORD_PTR result = 0;
+    std::wstring folder(32768, L'\0');
+    if (SendMessageTimeoutW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(&folder[0]), SMTO_NORMAL,
+                            kHangGuardMilliseconds, &result) &&
+        static_cast<LRESULT>(result) > 0)
+        owned->seen->folder = folder.c_str();
+    HWND combo = GetDlgItem(dialog, 0x47c);
+    HWND edit = combo ? reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETEDITCONTROL, 0, 0)) : nullptr;
+    if (!edit)
+        edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : GetDlgItem(dialog, 0x480);
+    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(owned->name.c_str()), SMTO_NORMAL,
+                        kHangGuardMilliseconds, &result);
+    PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(edit, WM_KEYUP, VK_RETURN, 0);
+    owned->seen->closed = WaitUntil([dialog] { return !IsWindow(dialog); });
+    return 0;
+}
+
+} // namespace
+
+HANDLE StartAnsweringFileDialog(const char* dialogCaption, const std::wstring& name, FileDialogAnswer& seen)
+{
+    auto* answerer = new Answerer{dialogCaption, name, &seen};
+    return CreateThread(nullptr, 0, AnswerFileDialog, answerer, 0, nullptr);
+}
+
+namespace {
+
 LRESULT CALLBACK ActionWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_APP) {

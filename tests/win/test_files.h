@@ -25,6 +25,19 @@ struct LongNameTyping {
 HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen);
 void FinishTyping(HANDLE typist);
 
+// What a real (wide) file dialog of this program showed when a name was given to it whole.
+struct FileDialogAnswer {
+    bool sawDialog = false;
+    std::wstring folder; // the folder it showed as it came up
+    bool closed = false; // it closed on the name
+};
+
+// Started before a command opens a real file dialog captioned `dialogCaption`: from a thread of its
+// own, waits for the dialog, notes the folder it shows, puts `name` into its file name field whole
+// (as a paste does) in wide characters and presses Enter, then waits until the dialog has closed.
+// Join with FinishTyping once the command has returned.
+HANDLE StartAnsweringFileDialog(const char* dialogCaption, const std::wstring& name, FileDialogAnswer& seen);
+
 // A message posted (or sent) to a window of the program.
 struct PostedMessage {
     HWND window;

@@ -14,7 +14,6 @@ struct SceneState {
     void (*dialogSettingsShow)() = nullptr;
     void (*editorFileShow)() = nullptr;
     void (*madeDialogsFill)(unsigned changes) = nullptr;
-    unsigned changes = 0;              // SceneChange marks not yet applied
     bool viewChanged[kViewCount] = {}; // views whose own fields changed
     int commandDepth = 0;              // dispatchers running, one inside another
 };
@@ -28,12 +27,16 @@ int IndexOf(View view)
 
 } // namespace
 
-void MarkSceneChanged(SceneChange change)
+namespace {
+
+// A change marked that the main view shows makes it due.
+void NoteMainViewDue(SceneChange change)
 {
-    scene.changes |= static_cast<unsigned>(change);
     if ((scene.mainViewShows & static_cast<unsigned>(change)) != 0)
         scene.mainViewDue = true;
 }
+
+} // namespace
 
 void MarkViewChanged(View view)
 {
@@ -98,6 +101,7 @@ void RegisterMainViewRedraw(void (*redraw)(), unsigned shows)
 {
     scene.mainViewRedraw = redraw;
     scene.mainViewShows = shows;
+    WatchSceneChanges(NoteMainViewDue);
 }
 
 void MainViewDrawn()
@@ -137,7 +141,7 @@ bool Changed(unsigned changes, SceneChange change)
 // that show them and the data page.
 void ApplySceneChanges()
 {
-    const unsigned changes = scene.changes;
+    const unsigned changes = TakeSceneChanges();
     bool redraw[kViewCount];
     for (int k = 0; k < kViewCount; ++k) {
         redraw[k] = scene.open[k] && scene.redraw[k] && (scene.viewChanged[k] || (scene.shows[k] & changes) != 0);
@@ -145,7 +149,6 @@ void ApplySceneChanges()
     }
     const bool mainView = scene.mainViewRedraw && scene.mainViewDue;
     scene.mainViewDue = false;
-    scene.changes = 0;
     if (mainView)
         scene.mainViewRedraw();
     if (Changed(changes, SceneChange::DialogSettings) && scene.dialogSettingsShow)

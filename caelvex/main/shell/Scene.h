@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ObserverPlace.h"
+#include "SceneChange.h"
 #include "SimulationClock.h"
 
 // ---- the observer (read it through Observer()) --------------------------------------------------
@@ -42,36 +43,13 @@ void CloseView(View view);
 void CloseAllViews();
 
 // ---- what changed, applied once per command -----------------------------------------------------
-// The verbs of the scene's owners mark what they changed. The frame's dispatchers (the dialog
+// The verbs of the scene's owners mark what they changed (SceneChange.h). The frame's dispatchers (the dialog
 // procedure, the main window's menu commands, mouse and timer) bracket each message they dispatch;
 // when the outermost one ends, the marks are applied once: after a change of the dialogs' shared
 // settings the dialogs made show them, every open view that shows something that changed, or whose
 // own fields changed, is drawn again in the order of View, and after a change of the observer the
 // data page in use computes itself again.
 
-// What a view may show besides its own fields.
-enum class SceneChange : unsigned {
-    Date = 1u,         // the simulated date or the clock's
-    Observer = 2u,     // the observer's place
-    MinorPlanet = 4u,  // the loaded minor planet, its name or whether it is shown
-    // The settings the dialogs share, put back at their defaults: the table pages' counts and the
-    // entry chosen in the list of places. No view shows them; the dialogs made show them again.
-    DialogSettings = 8u,
-    // The Text Editor's file closed (File > Clear All): the editor empties its caption and text.
-    EditorFile = 16u,
-    // What only the main view shows: its own settings (the view shown, its scale, turn, tilt and
-    // offset, the bodies, paths and texts it draws) ...
-    OrrerySettings = 32u,
-    // ... the mean orbits it draws the planets and the Moon on ...
-    MeanOrbits = 64u,
-    // ... the Sky View's time of day ...
-    SkyViewTime = 128u,
-    // ... the main window's size as measured for its pictures ...
-    MainWindowSize = 256u,
-    // ... and the clock's rate, the motion's speed and direction (SimulationClock.h).
-    ClockRate = 512u,
-};
-void MarkSceneChanged(SceneChange change);
 // A view's own fields or options changed (filled as it opens, an option toggled): it is drawn again.
 void MarkViewChanged(View view);
 // Every open view drawn again, whatever it shows (the main window's mouse release asks it).

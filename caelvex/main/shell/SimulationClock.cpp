@@ -2,7 +2,7 @@
 
 #include "AddDaytoDays.h"
 #include "DateRules.h"
-#include "Scene.h"
+#include "SceneChange.h"
 #include "SimulatedInstantFields.h"
 #include "SubtractDayfromDays.h"
 

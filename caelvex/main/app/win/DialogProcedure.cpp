@@ -14,7 +14,6 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationPages.h"
-#include "MainWindow.h"
 #include "MinorPages.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
@@ -136,10 +135,10 @@ DialogCommandHandler HandlerOfDialog(HWND dialog)
 HWND DefaultButtonOf(HWND dialog)
 {
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[16] = "";
-        const LONG style = GetWindowLongA(child, GWL_STYLE);
+        wchar_t name[16] = L"";
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
         if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && (style & WS_VISIBLE) && !(style & WS_DISABLED) &&
-            GetClassNameA(child, name, sizeof name) > 0 && lstrcmpiA(name, "Button") == 0)
+            GetClassNameW(child, name, 16) > 0 && lstrcmpiW(name, L"Button") == 0)
             return child;
     }
     return nullptr;
@@ -155,7 +154,7 @@ bool PressDefaultButtonForEnter(HWND dialog, LPARAM lParam)
     HWND button = DefaultButtonOf(dialog);
     if (!button)
         return false;
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
     return true;
 }
 
@@ -222,7 +221,7 @@ void PlaceShownDialog(HWND dialog, WINDOWPOS* pos)
     }
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoA(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor))
+    if (!GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor))
         return;
     ScreenBox menuBar = {0, 0, 0, 0};
     HWND main = GetAncestor(dialog, GA_ROOTOWNER);
@@ -284,8 +283,8 @@ void FillViewDateFields(HWND dialog, const ViewDateFields& fields)
 {
     const Instant now = SimulatedDateNow();
     fields.keepMonth(now.date().month - 1);
-    if (SendDlgItemMessageA(dialog, fields.monthList, CB_GETCURSEL, 0, 0) != now.date().month - 1)
-        SendDlgItemMessageA(dialog, fields.monthList, CB_SETCURSEL, now.date().month - 1, 0);
+    if (SendDlgItemMessageW(dialog, fields.monthList, CB_GETCURSEL, 0, 0) != now.date().month - 1)
+        SendDlgItemMessageW(dialog, fields.monthList, CB_SETCURSEL, now.date().month - 1, 0);
     SetNumberField(dialog, fields.yearEdit, now.date().year);
     SetNumberField(dialog, fields.dayEdit, now.date().day);
     SetNumberField(dialog, fields.hourEdit, now.time().hour);
@@ -416,6 +415,6 @@ void OpenViewOnSimulatedDate(const DialogRow& row)
 void ResetDialog(HWND dialog)
 {
     if (dialog)
-        SendMessageA(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
+        SendMessageW(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
 }
 

@@ -45,8 +45,3 @@ void ShowSharedSettingsInMadeDialogs();
 // The scene's apply step after a change of what some dialogs' fields show (SceneChange bits):
 // every dialog made whose row fills from it fills itself again.
 void FillMadeDialogsShowing(unsigned changes);
-
-// "Set Location"'s list of places (filled once) showing the city chosen, and "Ecliptic View"'s
-// boxes showing the bodies it draws; nothing for a null dialog.
-void ShowSetLocationLists(HWND location);
-void CheckEclipticViewBoxes(HWND view);

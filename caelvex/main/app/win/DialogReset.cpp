@@ -10,14 +10,12 @@
 #include <string>
 
 #include "BuiltInLists.h"
-#include "CityTable.h"
 #include "DateTools.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
 #include "DialogTable.h"
 #include "FormatNumber.h"
 #include "LocationPages.h"
-#include "SkyViewState.h"
 #include "MoonPages.h"
 #include "PlanetPages.h"
 #include "SunPages.h"
@@ -30,6 +28,8 @@
 #include "OrreryControlsCommands.h"
 #include "SimulatedInstant.h"
 #include "SimulationClock.h"
+#include "WideText.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ void FillCombo(HWND dialog, int comboId, const char* const* entries, std::size_t
     if (!combo)
         return;
     for (std::size_t k = 0; k < count; ++k)
-        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[k]));
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8(entries[k]).c_str()));
     if (selected >= 0)
-        SendMessageA(combo, CB_SETCURSEL, selected, 0);
+        SendMessageW(combo, CB_SETCURSEL, selected, 0);
 }
 
 // A planet choice list: the planets seen from the Earth in the order of kSkyPlanets, the first chosen.
@@ -61,7 +61,7 @@ void FillPlanetCombo(HWND dialog, int comboId)
 void EmptyCombo(HWND dialog, int comboId)
 {
     if (dialog)
-        SendDlgItemMessageA(dialog, comboId, CB_RESETCONTENT, 0, 0);
+        SendDlgItemMessageW(dialog, comboId, CB_RESETCONTENT, 0, 0);
 }
 
 // A month index from the simulation month; other values leave the index as it was.
@@ -77,7 +77,7 @@ void WriteCountField(HWND dialog, const CountField& field)
 {
     const std::string text = FormatNumber(field.count(), KeepNotation, 0);
     if (FieldText(dialog, field.editId) != text)
-        SetDlgItemTextA(dialog, field.editId, text.c_str());
+        SetDialogItemTextUtf8(dialog, field.editId, text);
 }
 
 // The clock's start-up date as the date fields show it: empty before the clock is started.
@@ -95,28 +95,6 @@ StartDateTexts StartDateFieldTexts()
 
 } // namespace
 
-void ShowSetLocationLists(HWND location)
-{
-    if (!location)
-        return;
-    if (SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_GETCOUNT, 0, 0) <= 0) {
-        static const char* cityTexts[kCityCount];
-        for (std::size_t k = 0; k < kCityCount; ++k)
-            cityTexts[k] = kCityTable[k].listText;
-        FillCombo(location, IDC_LOCATION_CITY_LIST, cityTexts, kCityCount, -1);
-    }
-    SendDlgItemMessageA(location, IDC_LOCATION_CITY_LIST, CB_SETCURSEL, LocationPages().cityIndex, 0);
-}
-
-void CheckEclipticViewBoxes(HWND view)
-{
-    if (!view)
-        return;
-    SetCheck(view, IDC_ECLIPTIC_SUN, Sky().Ecliptic_View_Sun_Flag == 1);
-    SetCheck(view, IDC_ECLIPTIC_MOON, Sky().Ecliptic_View_Moon_Flag == 1);
-    SetCheck(view, IDC_ECLIPTIC_PLANETS, Sky().Ecliptic_View_Planets_Flag == 1);
-}
-
 void ResetOwnDialogControls(HWND dialog)
 {
     // Empty the combo boxes that are filled again below
@@ -128,19 +106,19 @@ void ResetOwnDialogControls(HWND dialog)
 
     // "Position Planets at a Date"
     const StartDateTexts start = StartDateFieldTexts();
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_YEAR, start.year.c_str());
-    SetDlgItemTextA(dialog, IDC_SELECT_DATE_DAY, start.day.c_str());
+    SetDialogItemTextUtf8(dialog, IDC_SELECT_DATE_YEAR, start.year);
+    SetDialogItemTextUtf8(dialog, IDC_SELECT_DATE_DAY, start.day);
 
     // "Date-Time <> Julian Day Conversion"
-    SetDlgItemTextA(dialog, IDC_JD_YEAR, start.year.c_str());
-    SetDlgItemTextA(dialog, IDC_JD_DAY, start.day.c_str());
-    SetDlgItemTextA(dialog, IDC_JD_HOUR, "0");
-    SetDlgItemTextA(dialog, IDC_JD_MINUTE, "0");
-    SetDlgItemTextA(dialog, IDC_JD_SECOND, "0");
+    SetDialogItemTextUtf8(dialog, IDC_JD_YEAR, start.year);
+    SetDialogItemTextUtf8(dialog, IDC_JD_DAY, start.day);
+    SetDialogItemTextUtf8(dialog, IDC_JD_HOUR, "0");
+    SetDialogItemTextUtf8(dialog, IDC_JD_MINUTE, "0");
+    SetDialogItemTextUtf8(dialog, IDC_JD_SECOND, "0");
 
     // "Offset"
-    SetDlgItemTextA(dialog, IDC_OFFSET_VERTICAL, Orrery().RotXBuf);
-    SetDlgItemTextA(dialog, IDC_OFFSET_HORIZONTAL, Orrery().RotZBuf);
+    SetDialogItemTextUtf8(dialog, IDC_OFFSET_VERTICAL, Orrery().RotXBuf);
+    SetDialogItemTextUtf8(dialog, IDC_OFFSET_HORIZONTAL, Orrery().RotZBuf);
 
     // "Select Planets"
     for (const SelectPlanetsBoxes& boxes : kSelectPlanetsBoxes) {
@@ -162,8 +140,8 @@ void ResetOwnDialogControls(HWND dialog)
     FillCombo(dialog, IDC_EQ_VIEW_MONTH_LIST, kMonthNames, kMonthCount, 0);
     FillCombo(dialog, IDC_EQ_VIEW_STAR_LIST, kStarListNames, kStarCount, 0);
     const int simulationMonth = SimulatedTime().shown.date().month - 1;
-    SendDlgItemMessageA(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
-    SendDlgItemMessageA(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
+    SendDlgItemMessageW(dialog, IDC_SELECT_DATE_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
+    SendDlgItemMessageW(dialog, IDC_CONVERSION_MONTH_LIST, CB_SETCURSEL, simulationMonth, 0);
 }
 
 void ResetSharedDialogSettings()

@@ -113,7 +113,7 @@ bool CommandWorksWith(WPARAM wParam, WindowField handle);
 bool WaitingCommandWorksWith(WindowField handle)
 {
     MSG msg;
-    return PeekMessageA(&msg, g_startupOwner, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
+    return PeekMessageW(&msg, g_startupOwner, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
            CommandWorksWith(msg.wParam, handle) &&
            HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) == 0;
 }
@@ -160,7 +160,7 @@ bool CreateStartupDialog(std::size_t index, bool mayYield)
     g_makingDialog = true;
     HHOOK hook = nullptr;
     if (mayYield && !g_yielded[index])
-        hook = SetWindowsHookExA(WH_CBT, GiveWayToInput, nullptr, GetCurrentThreadId());
+        hook = SetWindowsHookExW(WH_CBT, GiveWayToInput, nullptr, GetCurrentThreadId());
     g_yieldingDialog = hook ? entry.window : nullptr;
     g_yieldedNow = false;
     HWND tables = TablesWindowOfPage(entry.window);
@@ -545,7 +545,7 @@ void OnLeftButtonUp()
 // at every opening and closing of a dialog in front of the main window.
 LRESULT OnNonClientActivate(HWND window, WPARAM wParam)
 {
-    return DefWindowProcA(window, WM_NCACTIVATE, wParam, -1);
+    return DefWindowProcW(window, WM_NCACTIVATE, wParam, -1);
 }
 
 // Whether bringing the main window to the top would change what the screen shows or may show: a
@@ -577,7 +577,7 @@ BOOL CALLBACK FindWindowAbove(HWND other, LPARAM lParam)
     ZOrderSearch* search = reinterpret_cast<ZOrderSearch*>(lParam);
     if (other == search->window)
         return FALSE; // every window above it is seen
-    if ((GetWindowLongPtrA(other, GWL_EXSTYLE) & WS_EX_TOPMOST) || OwnedBy(other, search->window) ||
+    if ((GetWindowLongPtrW(other, GWL_EXSTYLE) & WS_EX_TOPMOST) || OwnedBy(other, search->window) ||
         HiddenWindowOfThisThread(other))
         return TRUE;
     search->covered = true;
@@ -610,22 +610,22 @@ void OnMainWindowDestroy(HWND window)
 
 bool RegisterMainWindowClass(HINSTANCE instance)
 {
-    WNDCLASSEXA existing = {};
+    WNDCLASSEXW existing = {};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, kCaelvexClassName, &existing))
+    if (GetClassInfoExW(instance, kCaelvexClassName, &existing))
         return true; // a second start in the same process (the Windows-side tests)
-    WNDCLASSEXA wc = {};
+    WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = WindowProcedure;
     wc.hInstance = instance;
-    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_CAELVEX));
-    wc.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(IDI_CAELVEX));
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_CAELVEX));
+    wc.hIconSm = LoadIconW(instance, MAKEINTRESOURCEW(IDI_CAELVEX));
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
-    wc.lpszMenuName = "IDR_MAINMENU";
+    wc.lpszMenuName = L"IDR_MAINMENU";
     wc.lpszClassName = kCaelvexClassName;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterClassExW(&wc) != 0;
 }
 
 } // namespace
@@ -636,7 +636,7 @@ HWND StartCaelvex(HINSTANCE instance, int showCommand)
     ConnectFrameCalls();
     if (!RegisterMainWindowClass(instance))
         return nullptr;
-    HWND window = CreateWindowExA(0, kCaelvexClassName, "Caelvex",
+    HWND window = CreateWindowExW(0, kCaelvexClassName, L"Caelvex",
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!window)
@@ -651,18 +651,18 @@ void DispatchProgramMessage(MSG* msg)
     if (TakenByDialogKeys(msg))
         return;
     TranslateMessage(msg);
-    DispatchMessageA(msg);
+    DispatchMessageW(msg);
 }
 
 int RunMessageLoop()
 {
     MSG msg = {};
     for (;;) {
-        if (StartupDialogsPending() && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (StartupDialogsPending() && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             TakeNextStartupStep(true);
             continue;
         }
-        if (GetMessageA(&msg, nullptr, 0, 0) <= 0)
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0)
             break;
         DispatchProgramMessage(&msg);
     }
@@ -715,7 +715,7 @@ void CenterWindow(HWND window)
 void OnDestroy(HWND window)
 {
     // A window that answers the tab control's image-list question owns that list.
-    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageA(window, TCM_GETIMAGELIST, 0, 0));
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageW(window, TCM_GETIMAGELIST, 0, 0));
     if (images)
         DestroyImageList(images);
     PostQuitMessage(0);
@@ -791,6 +791,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         OnLeftButtonUp();
         return 0;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }

@@ -34,6 +34,7 @@
 #include "TabWindows.h"
 #include "UtcClock.h"
 #include "ViewPainters.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void SetNumberText(HWND dialog, int id, int value)
 
 void SelectComboEntry(HWND dialog, int comboId, int index)
 {
-    if (SendDlgItemMessageA(dialog, comboId, CB_GETCURSEL, 0, 0) != index)
-        SendDlgItemMessageA(dialog, comboId, CB_SETCURSEL, index, 0);
+    if (SendDlgItemMessageW(dialog, comboId, CB_GETCURSEL, 0, 0) != index)
+        SendDlgItemMessageW(dialog, comboId, CB_SETCURSEL, index, 0);
 }
 
 // The simulated date (at the present time of day) as the pending date: the date a dialog opens on.
@@ -131,8 +132,8 @@ void ResetOffsets()
 {
     HWND offset = MakeDialog(&ProgramWindows::hOffsetCenter);
     SetViewOffsets(0, 0, "0", "0");
-    SetDlgItemTextA(offset, IDC_OFFSET_VERTICAL, "0");
-    SetDlgItemTextA(offset, IDC_OFFSET_HORIZONTAL, "0");
+    SetDialogItemTextUtf8(offset, IDC_OFFSET_VERTICAL, "0");
+    SetDialogItemTextUtf8(offset, IDC_OFFSET_HORIZONTAL, "0");
     ShowWindow(offset, SW_HIDE);
 }
 
@@ -229,7 +230,7 @@ void SkyView(HWND window)
     // The vertical bar, when shown, is hidden as the view mode is applied to the window (its next
     // message), and that redraws the window's frame with the horizontal bar: set now, the bar is
     // drawn then only (each drawing took 6-19 ms under Wine at 192 DPI).
-    const bool frameRedrawnAnyway = (GetWindowLongPtrA(window, GWL_STYLE) & WS_VSCROLL) != 0;
+    const bool frameRedrawnAnyway = (GetWindowLongPtrW(window, GWL_STYLE) & WS_VSCROLL) != 0;
     SetViewMode(window, OrreryMode::Sky);
     SCROLLINFO bar;
     ScrollBarSetting(&bar, 0, 1509, 0);
@@ -327,16 +328,16 @@ void DateConversion(HWND dialog, int yearEdit, int dayEdit, const int timeEdits[
     SetConversionMonthIndex(date.month - 1);
     SelectComboEntry(dialog, IDC_CONVERSION_MONTH_LIST, date.month - 1);
     for (int k = 0; k < 3; ++k)
-        SetDlgItemTextA(dialog, timeEdits[k], "0");
+        SetDialogItemTextUtf8(dialog, timeEdits[k], "0");
     if (emptyJulian)
-        SetDlgItemTextA(dialog, IDC_JD_JULIAN_DAY, "");
+        SetDialogItemTextUtf8(dialog, IDC_JD_JULIAN_DAY, "");
     ShowActiveRefreshFocus(dialog);
 }
 
 void EmptiedConversion(HWND dialog, std::initializer_list<int> edits)
 {
     for (int id : edits)
-        SetDlgItemTextA(dialog, id, "");
+        SetDialogItemTextUtf8(dialog, id, "");
     ShowWindow(dialog, SW_SHOW);
     ResetDialog(dialog);
     SetActiveWindow(dialog);
@@ -455,10 +456,10 @@ void ShowAbout(HWND)
 void ShowNotes(HWND)
 {
     HWND notes = MakeDialog(&ProgramWindows::hNotes);
-    SendDlgItemMessageA(notes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageW(notes, IDC_NOTES_UNIVERSAL_TIME, BM_SETCHECK, BST_CHECKED, 0);
     for (int id :
          {IDC_NOTES_ECLIPTIC, IDC_NOTES_RA_DEC, IDC_NOTES_ALT_AZ, IDC_NOTES_SIDEREAL_TIME, IDC_NOTES_HOUR_ANGLE})
-        SendDlgItemMessageA(notes, id, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendDlgItemMessageW(notes, id, BM_SETCHECK, BST_UNCHECKED, 0);
     ShowNoteTopic(IDC_NOTES_UNIVERSAL_TIME);
 }
 
@@ -473,7 +474,7 @@ void ReadyIllustrationsAsNew(HWND window, HWND dialog)
     if (dpi && dpi != WindowDpi(dialog)) {
         RECT frame;
         GetWindowRect(dialog, &frame);
-        SendMessageA(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
     }
     PlaceAsMade(dialog);
 }
@@ -493,8 +494,8 @@ void ShowIllustrations(HWND window)
     NoteIllustrationsOpened();
     ShowWindow(dialog, SW_SHOW);
     if (asNew) {
-        SendMessageA(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
-        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
+        SendMessageW(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
     }
 }
 

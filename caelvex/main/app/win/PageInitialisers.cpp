@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "DialogFields.h"
-#include "DialogProcedure.h"
+#include "DialogIdioms.h"
 #include "FormatNumber.h"
 #include "PlanetPages.h"
 #include "Scene.h"
@@ -19,6 +19,7 @@
 #include "SunTableCommands.h"
 #include "TableList.h"
 #include "UtcClock.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void WriteSimulatedDateIntoPage(const PageDate& fields)
         return;
     // Each control written only where it shows something else: a page shown again shows the same
     // date, and under Wine each write is a round of messages and calls to the server.
-    if (fields.monthCombo && SendDlgItemMessageA(page, fields.monthCombo, CB_GETCURSEL, 0, 0) != TablePages().tableMonthIndex)
-        SendDlgItemMessageA(page, fields.monthCombo, CB_SETCURSEL, TablePages().tableMonthIndex, 0);
+    if (fields.monthCombo && SendDlgItemMessageW(page, fields.monthCombo, CB_GETCURSEL, 0, 0) != TablePages().tableMonthIndex)
+        SendDlgItemMessageW(page, fields.monthCombo, CB_SETCURSEL, TablePages().tableMonthIndex, 0);
     if (fields.yearEdit)
         SetField(page, fields.yearEdit, FormatNumber(today.date().year, KeepNotation, 0));
     if (fields.dayEdit)
@@ -69,7 +70,7 @@ void EmptyListAndGo(const PageDate& fields)
     const unsigned fillsBefore = TableListFills();
     fields.go(page);
     if (fields.emptyList && TableListFills() == fillsBefore)
-        SendDlgItemMessageA(page, fields.list, LB_RESETCONTENT, 0, 0);
+        SendDlgItemMessageW(page, fields.list, LB_RESETCONTENT, 0, 0);
 }
 
 void InitialisePage(const PageDate& fields)
@@ -109,7 +110,7 @@ void PresetPlanetPhenomena()
 {
     HWND page = Windows().hPlanetPhenomena;
     if (page)
-        SendDlgItemMessageA(page, IDC_PHENOMENA_PLANET, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessageW(page, IDC_PHENOMENA_PLANET, CB_SETCURSEL, 0, 0);
     SetPhenomenaPlanet(0);
     if (page) {
         EnableWindow(GetDlgItem(page, IDC_PHENOMENA_CONJUNCTIONS), TRUE);
@@ -118,9 +119,9 @@ void PresetPlanetPhenomena()
     SetPhenomenaKind(PhenomenaConjunctions);
     if (!page)
         return;
-    SendDlgItemMessageA(page, IDC_PHENOMENA_CONJUNCTIONS, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageW(page, IDC_PHENOMENA_CONJUNCTIONS, BM_SETCHECK, BST_CHECKED, 0);
     for (int id : {IDC_PHENOMENA_OPPOSITIONS, IDC_PHENOMENA_ELONGATIONS, IDC_PHENOMENA_STATIONS})
-        SendDlgItemMessageA(page, id, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendDlgItemMessageW(page, id, BM_SETCHECK, BST_UNCHECKED, 0);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_OPPOSITIONS), FALSE);
     EnableWindow(GetDlgItem(page, IDC_PHENOMENA_STATIONS), FALSE);
 }
@@ -196,9 +197,9 @@ void CalculatePlanetEphemeridesX(HINSTANCE, HWND)
     const int monthIndex = SimulatedTime().pending ? SimulatedTime().pending->date().month - 1 : -1;
     SetTableMonthIndex(monthIndex);
     if (monthIndex >= 0 && monthIndex < 12)
-        SendDlgItemMessageA(page, IDC_MONTH_LIST, CB_SETCURSEL, monthIndex, 0);
-    char days[8] = "";
-    GetDlgItemTextA(page, IDC_PLANET_EPHEM_DAYS, days, sizeof days);
-    SetPlanetEphemerisDays(std::atoi(days)); // at most 7 digits: fits an int
+        SendDlgItemMessageW(page, IDC_MONTH_LIST, CB_SETCURSEL, monthIndex, 0);
+    // At most the first 7 characters, as the field was always read: a number that fits an int.
+    const std::string days = DialogItemTextUtf8(page, IDC_PLANET_EPHEM_DAYS).substr(0, 7);
+    SetPlanetEphemerisDays(std::atoi(days.c_str()));
     EmptyListAndGo(kPlanetEphemeris);
 }

@@ -39,7 +39,7 @@ RECT NormalRectangle(HWND window)
     rect = placement.rcNormalPosition;
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    if (GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &monitor))
         OffsetRect(&rect, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
     return rect;
 }
@@ -67,7 +67,7 @@ bool PlaceMainWindowAsStored(HWND window, bool* maximized)
     const RECT rect = {stored.box.left, stored.box.top, stored.box.right, stored.box.bottom};
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor))
+    if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor))
         return false;
     const ScreenBox box = MainWindowOnScreen(stored.box, BoxOf(monitor.rcWork));
     SetWindowPos(window, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,

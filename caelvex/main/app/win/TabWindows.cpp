@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "DateRules.h"
-#include "DialogProcedure.h"
 #include "FormatNumber.h"
 #include "WindowHandles.h"
 #include "PageInitialisers.h"
 #include "ResourceIds.h"
 #include "ShellServices.h"
 #include "SolarEclipsePathWin.h"
+#include "WideText.h"
 
 namespace {
 
@@ -127,19 +127,19 @@ void PlacePage(HWND host, HWND tabControl, HWND page, int okId)
 {
     if (PlacedAlready(host, tabControl, page))
         return;
-    const LONG style = GetWindowLongA(page, GWL_STYLE);
+    const LONG style = GetWindowLongW(page, GWL_STYLE);
     const LONG childStyle = (style & WS_VISIBLE) | WS_CHILD | DS_CONTROL;
     if (style != childStyle)
-        SetWindowLongA(page, GWL_STYLE, childStyle);
-    const LONG extended = GetWindowLongA(page, GWL_EXSTYLE);
+        SetWindowLongW(page, GWL_STYLE, childStyle);
+    const LONG extended = GetWindowLongW(page, GWL_EXSTYLE);
     if (!(extended & WS_EX_CONTROLPARENT))
-        SetWindowLongA(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
+        SetWindowLongW(page, GWL_EXSTYLE, extended | WS_EX_CONTROLPARENT);
     PlaceChildAt(tabControl, TabControlPlace(host, okId));
     if (GetParent(page) != tabControl)
         SetParent(page, tabControl);
     RECT display;
     GetClientRect(tabControl, &display);
-    SendMessageA(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    SendMessageW(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     PlaceChildAt(page, display);
     FillPageWithList(page);
     g_placedPages[page] = ClientSizes(host, tabControl);
@@ -177,16 +177,16 @@ void CentreOnScreen(HWND window)
 // and kept in its user data, with a tab for each page of the set.
 HWND TabControlOf(HWND host)
 {
-    return reinterpret_cast<HWND>(GetWindowLongPtrA(host, GWLP_USERDATA));
+    return reinterpret_cast<HWND>(GetWindowLongPtrW(host, GWLP_USERDATA));
 }
 
 // A host's mark of its first opening: the tab control made with the host is left as made for it,
 // and every later opening is reset and centred.
-const char kOpenedProperty[] = "CaelvexTablesOpened";
+const wchar_t kOpenedProperty[] = L"CaelvexTablesOpened";
 
 bool OpenedBefore(HWND host)
 {
-    return GetPropA(host, kOpenedProperty) != nullptr;
+    return GetPropW(host, kOpenedProperty) != nullptr;
 }
 
 // The tab control prints itself into a bitmap of one pixel (see ReadyTabPictures).
@@ -217,16 +217,16 @@ HWND MakeTabControl(const TabSet& set, HWND host)
     HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left,
                                place.top, place.right - place.left, place.bottom - place.top, host,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(set.tabControlId)), nullptr, nullptr);
-    SetWindowLongPtrA(host, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tab));
+    SetWindowLongPtrW(host, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tab));
     for (int i = 0; i < set.pageCount; ++i)
         InsertItem(tab, set.pages[i].text, set.pages[i].position, set.pages[i].position, TCIF_TEXT | TCIF_IMAGE);
     if (set.selectFirstTab) {
-        SendMessageA(tab, TCM_SETCURSEL, 0, 0);
-        SendMessageA(tab, TCM_SETCURFOCUS, 0, 0);
+        SendMessageW(tab, TCM_SETCURSEL, 0, 0);
+        SendMessageW(tab, TCM_SETCURFOCUS, 0, 0);
     }
     // The tabs written in the host's font, which is the dialog's at its scale (and made smaller
     // with it where the window would not fit the screen).
-    SendMessageA(tab, WM_SETFONT, SendMessageA(host, WM_GETFONT, 0, 0), FALSE);
+    SendMessageW(tab, WM_SETFONT, SendMessageW(host, WM_GETFONT, 0, 0), FALSE);
     return tab;
 }
 
@@ -236,14 +236,14 @@ HWND MakeTabControl(const TabSet& set, HWND host)
 // made it so).
 void ResetHost(HWND host, HWND tab, int okId)
 {
-    if (!(GetWindowLongA(tab, GWL_STYLE) & WS_VISIBLE))
+    if (!(GetWindowLongW(tab, GWL_STYLE) & WS_VISIBLE))
         ShowWindow(tab, SW_SHOW);
-    SendMessageA(tab, TCM_SETCURSEL, 0, 0);
-    SendMessageA(tab, TCM_SETCURFOCUS, 0, 0);
-    SendMessageA(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
+    SendMessageW(tab, TCM_SETCURSEL, 0, 0);
+    SendMessageW(tab, TCM_SETCURFOCUS, 0, 0);
+    SendMessageW(host, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
     HWND ok = GetDlgItem(host, okId);
-    if (ok && (GetWindowLongA(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-        SendMessageA(ok, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (ok && (GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        SendMessageW(ok, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
 }
 
 // Keys go to the tabs (the arrows change the page) until a field is clicked; once the host is
@@ -263,7 +263,7 @@ LRESULT BuildTabWindow(const TabSet& set, HWND window)
         SetWindowHandle(&ProgramWindows::hTabCntrl, MakeTabControl(set, window));
     else if (OpenedBefore(window))
         ResetHost(window, Windows().hTabCntrl, set.okId);
-    SetPropA(window, kOpenedProperty, reinterpret_cast<HANDLE>(1));
+    SetPropW(window, kOpenedProperty, reinterpret_cast<HANDLE>(1));
     const TabPage& data = set.pages[0];
     HWND page = MakeDialog(data.page);
     PlacePage(set, page);
@@ -297,8 +297,8 @@ void PageIn(const TabSet& set, int index, HWND host)
     const TabPage& tab = set.pages[index];
     HWND page = MakeDialog(tab.page);
     if (set.planetCombo && index <= 3) {
-        if (SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_GETCURSEL, 0, 0) != 0)
-            SendDlgItemMessageA(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
+        if (SendDlgItemMessageW(page, IDC_PLANET_LIST, CB_GETCURSEL, 0, 0) != 0)
+            SendDlgItemMessageW(page, IDC_PLANET_LIST, CB_SETCURSEL, 0, 0);
         SetPlanetChoice(0);
     }
     PlacePage(set, page);
@@ -314,7 +314,7 @@ void PageIn(const TabSet& set, int index, HWND host)
 // program, it added to every start under Wine, where no dialog of the start needs it.
 FARPROC CommonControlsFunction(const char* name)
 {
-    static HMODULE library = LoadLibraryExA("comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    static HMODULE library = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return library ? GetProcAddress(library, name) : nullptr;
 }
 
@@ -429,14 +429,13 @@ void DestroyImageList(HIMAGELIST images)
 int InsertItem(HWND tab, const char* text, int position, int image, unsigned mask)
 {
     (void)image;
-    char copy[64];
-    CopyToBuffer(copy, sizeof copy, text);
-    TCITEMA item = {};
+    std::wstring copy = WideOfUtf8(text);
+    TCITEMW item = {};
     item.mask = mask;
-    item.pszText = copy;
-    item.cchTextMax = static_cast<int>(std::strlen(copy));
+    item.pszText = &copy[0];
+    item.cchTextMax = static_cast<int>(copy.size());
     item.iImage = 0;
-    return static_cast<int>(SendMessageA(tab, TCM_INSERTITEMA, position, reinterpret_cast<LPARAM>(&item)));
+    return static_cast<int>(SendMessageW(tab, TCM_INSERTITEMW, position, reinterpret_cast<LPARAM>(&item)));
 }
 
 LRESULT OnCreateSunTabs(HWND window, LPCREATESTRUCT)
@@ -459,7 +458,7 @@ bool PageToSelectedTab(const NMHDR* notification)
     if (!notification || !Windows().hTabCntrl || notification->hwndFrom != Windows().hTabCntrl ||
         notification->code != static_cast<UINT>(TCN_SELCHANGE))
         return false;
-    const int index = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0));
+    const int index = static_cast<int>(SendMessageW(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0));
     const TabSet* set = ActiveSet();
     if (set && index >= 0 && index < set->pageCount)
         PageIn(*set, index, GetParent(Windows().hTabCntrl));

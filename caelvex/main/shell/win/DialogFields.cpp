@@ -5,30 +5,24 @@
 #include <cstdlib>
 
 #include "ShellServices.h"
+#include "WindowsText.h"
 
 std::string FieldText(HWND dialog, int id)
 {
-    char text[256] = "";
-    if (dialog)
-        GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
+    return dialog ? DialogItemTextUtf8(dialog, id) : std::string();
 }
 
 namespace {
 
 bool IsEditField(HWND field)
 {
-    char name[8] = "";
-    return GetClassNameA(field, name, sizeof name) == 4 && lstrcmpiA(name, "Edit") == 0;
+    wchar_t name[8] = L"";
+    return GetClassNameW(field, name, 8) == 4 && lstrcmpiW(name, L"Edit") == 0;
 }
 
 bool ShowsText(HWND field, const std::string& text)
 {
-    const int length = GetWindowTextLengthA(field);
-    if (length != static_cast<int>(text.size()))
-        return false;
-    std::string shown(text.size() + 1, '\0');
-    return GetWindowTextA(field, &shown[0], length + 1) == length && shown.compare(0, text.size(), text) == 0;
+    return WindowTextUtf8(field) == text;
 }
 
 } // namespace
@@ -44,12 +38,12 @@ void SetField(HWND dialog, int id, const std::string& text)
     if (!field)
         return;
     if (!IsEditField(field) || !ShowsText(field, text)) {
-        SetWindowTextA(field, text.c_str());
+        SetWindowTextUtf8(field, text);
         return;
     }
-    SendMessageA(field, EM_SETSEL, 0, 0); // and the caret scrolled into view
-    SendMessageA(field, EM_SETMODIFY, FALSE, 0);
-    SendMessageA(field, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(field, EM_SETSEL, 0, 0); // and the caret scrolled into view
+    SendMessageW(field, EM_SETMODIFY, FALSE, 0);
+    SendMessageW(field, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 void SetFieldInt(HWND dialog, int id, int value)
@@ -77,12 +71,12 @@ int FieldInt(HWND dialog, int id)
 void SetCheck(HWND dialog, int id, bool checked)
 {
     if (dialog)
-        SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendDlgItemMessageW(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool IsButtonChecked(HWND dialog, int id)
 {
-    return dialog && SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return dialog && SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Notice(HWND owner, const char* text)
@@ -106,7 +100,7 @@ bool ReportFieldProblems(HWND dialog, const FieldChecks& checks)
     HWND field = dialog ? GetDlgItem(dialog, checks.firstBadField) : nullptr;
     if (field) {
         SetFocus(field);
-        SendMessageA(field, EM_SETSEL, 0, -1);
+        SendMessageW(field, EM_SETSEL, 0, -1);
     }
     return true;
 }

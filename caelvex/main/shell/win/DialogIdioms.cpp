@@ -5,6 +5,7 @@
 #include "Scene.h"
 #include "ShellServices.h"
 #include "UtcClock.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void NoteSenderCheckState(UINT message, LPARAM lParam)
     // Only WM_COMMAND carries a control handle in lParam.
     g_senderCheckState = 0;
     if (message == WM_COMMAND && lParam != 0)
-        g_senderCheckState = static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), BM_GETCHECK, 0, 0));
+        g_senderCheckState = static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), BM_GETCHECK, 0, 0));
 }
 
 int SenderCheckState()
@@ -47,7 +48,7 @@ void RememberComboSelection(ComboSelectionKeeper keep, WPARAM wParam, LPARAM lPa
 {
     if (HIWORD(wParam) != CBN_SELCHANGE || lParam == 0)
         return;
-    keep(static_cast<int>(SendMessageA(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
+    keep(static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0)));
 }
 
 
@@ -57,7 +58,7 @@ int CheckYearRange(HWND dialog, int yearEditId, int year)
         return year;
     CaelvexMessageBox(dialog, "Invalid Year", "Notice", MB_OK | MB_ICONINFORMATION);
     const int thisYear = TodayUtc().date().year;
-    SetDlgItemTextA(dialog, yearEditId, FormatNumber(thisYear, KeepNotation, 0).c_str());
+    SetDialogItemTextUtf8(dialog, yearEditId, FormatNumber(thisYear, KeepNotation, 0));
     ShowWindow(dialog, SW_HIDE);
     ShowWindow(dialog, SW_SHOW);
     return thisYear;
@@ -66,10 +67,10 @@ int CheckYearRange(HWND dialog, int yearEditId, int year)
 
 int CheckYearRange(HWND dialog, int yearEditId)
 {
-    char text[19] = "";
-    GetDlgItemTextA(dialog, yearEditId, text, sizeof text);
+    // As read before: at most the first 18 characters (a year's digits are ASCII).
+    const std::string text = DialogItemTextUtf8(dialog, yearEditId).substr(0, 18);
     int year = 0;
-    if (!ParseYearText(text, &year))
+    if (!ParseYearText(text.c_str(), &year))
         year = 0; // a number beyond any int is out of range as well
     return CheckYearRange(dialog, yearEditId, year);
 }

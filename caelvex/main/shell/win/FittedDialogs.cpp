@@ -1,7 +1,7 @@
 #include "FittedDialogs.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include <commctrl.h>
@@ -16,11 +16,11 @@ namespace {
 // The dialog's window properties (besides its layout scale, RecordDialogLayoutScale's): its
 // template's id; the point size and DPI its layout is at now; its owner (the window it was fitted
 // for); the fonts a re-fit made for it (a DialogFonts).
-const char kTemplateProperty[] = "CaelvexDialogTemplate";
-const char kPointsProperty[] = "CaelvexDialogPoints";
-const char kDpiProperty[] = "CaelvexDialogDpi";
-const char kOwnerProperty[] = "CaelvexDialogOwner";
-const char kFontsProperty[] = "CaelvexDialogFonts";
+const wchar_t kTemplateProperty[] = L"CaelvexDialogTemplate";
+const wchar_t kPointsProperty[] = L"CaelvexDialogPoints";
+const wchar_t kDpiProperty[] = L"CaelvexDialogDpi";
+const wchar_t kOwnerProperty[] = L"CaelvexDialogOwner";
+const wchar_t kFontsProperty[] = L"CaelvexDialogFonts";
 
 ScreenBox BoxOf(const RECT& rect)
 {
@@ -33,7 +33,7 @@ void RoomOf(HWND owner, ScreenBox* workArea, ScreenBox* menuBar)
     *menuBar = {0, 0, 0, 0};
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
     *workArea = BoxOf(monitor.rcWork);
     MENUBARINFO bar = {};
     bar.cbSize = sizeof bar;
@@ -50,21 +50,21 @@ int FittingPoints(const DialogTemplateFont& font, HWND owner, UINT dpi)
     return FittingDialogPoints(font, dpi, [&](SIZE size) { return FitsOffMenuBar(size.cx, size.cy, workArea, menuBar); });
 }
 
-void SetNumberProperty(HWND window, const char* name, INT_PTR value)
+void SetNumberProperty(HWND window, const wchar_t* name, INT_PTR value)
 {
-    SetPropA(window, name, reinterpret_cast<HANDLE>(value));
+    SetPropW(window, name, reinterpret_cast<HANDLE>(value));
 }
 
-INT_PTR NumberProperty(HWND window, const char* name)
+INT_PTR NumberProperty(HWND window, const wchar_t* name)
 {
-    return reinterpret_cast<INT_PTR>(GetPropA(window, name));
+    return reinterpret_cast<INT_PTR>(GetPropW(window, name));
 }
 
 // The dialog's template, as the dialog was made from it (before a smaller font was put in).
 bool TemplateOf(HWND dialog, DialogTemplateFont* font)
 {
     const int templateId = static_cast<int>(NumberProperty(dialog, kTemplateProperty));
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
     std::size_t size = 0;
     const BYTE* data = templateId ? DialogTemplateData(instance, templateId, &size) : nullptr;
     return data && ReadDialogTemplateFont(data, size, font) && font->pointsAt != 0;
@@ -83,7 +83,7 @@ void RecordFit(HWND dialog, int templateId, HWND owner, const DialogTemplateFont
     RecordDialogLayoutScale(dialog, DialogTemplateLayoutScale(font, points, dpi));
     using SetBehaviourProc = BOOL(WINAPI*)(HWND, int, int);
     static const SetBehaviourProc setBehaviour = reinterpret_cast<SetBehaviourProc>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("user32.dll"), "SetDialogDpiChangeBehavior")));
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetDialogDpiChangeBehavior")));
     if (setBehaviour)
         setBehaviour(dialog, 0x3, 0x3); // DDC_DISABLE_ALL
 }
@@ -108,19 +108,19 @@ void DeleteFonts(DialogFonts* fonts)
 // The font the dialog's controls are written in now: the re-fit's, else the dialog's own.
 HFONT DialogFontNow(HWND dialog)
 {
-    const DialogFonts* fonts = reinterpret_cast<const DialogFonts*>(GetPropA(dialog, kFontsProperty));
-    return fonts && fonts->dialog ? fonts->dialog : reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    const DialogFonts* fonts = reinterpret_cast<const DialogFonts*>(GetPropW(dialog, kFontsProperty));
+    return fonts && fonts->dialog ? fonts->dialog : reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
 }
 
 // A copy of the font with its height scaled by to / from (kept in made, deleted with it).
 HFONT ScaledFontCopy(HFONT font, int to, int from, DialogFonts* made)
 {
-    LOGFONTA shape = {};
-    if (!GetObjectA(font, sizeof shape, &shape))
+    LOGFONTW shape = {};
+    if (!GetObjectW(font, sizeof shape, &shape))
         return nullptr;
     shape.lfHeight = MulDiv(shape.lfHeight, to, from);
     shape.lfWidth = MulDiv(shape.lfWidth, to, from);
-    HFONT copy = CreateFontIndirectA(&shape);
+    HFONT copy = CreateFontIndirectW(&shape);
     if (copy)
         made->others.push_back(copy);
     return copy;
@@ -128,9 +128,9 @@ HFONT ScaledFontCopy(HFONT font, int to, int from, DialogFonts* made)
 
 bool IsDialogWindow(HWND window)
 {
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    return std::strcmp(name, "#32770") == 0;
+    wchar_t name[16] = L"";
+    GetClassNameW(window, name, 16);
+    return std::wcscmp(name, L"#32770") == 0;
 }
 
 void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested);
@@ -146,12 +146,12 @@ void RefitControl(HWND control, HWND parent, SIZE from, SIZE to, HFONT oldFont, 
 {
     RECT box;
     GetWindowRect(control, &box);
-    char name[32] = "";
-    GetClassNameA(control, name, sizeof name);
-    if (lstrcmpiA(name, "ComboBox") == 0) {
+    wchar_t name[32] = L"";
+    GetClassNameW(control, name, 32);
+    if (lstrcmpiW(name, L"ComboBox") == 0) {
         // Its height as made: the box with its list dropped down.
         RECT dropped = {};
-        if (SendMessageA(control, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)) &&
+        if (SendMessageW(control, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)) &&
             dropped.bottom > box.bottom)
             box.bottom = dropped.bottom;
     }
@@ -163,14 +163,14 @@ void RefitControl(HWND control, HWND parent, SIZE from, SIZE to, HFONT oldFont, 
         RefitDialog(control, dpi, nullptr);
         return;
     }
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     if (font) {
         HFONT replacement = font == oldFont ? made->dialog
                                             : ScaledFontCopy(font, static_cast<int>(dpi), static_cast<int>(oldDpi), made);
         if (replacement)
-            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(replacement), FALSE);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(replacement), FALSE);
     }
-    if (lstrcmpiA(name, WC_TABCONTROLA) == 0)
+    if (lstrcmpiW(name, WC_TABCONTROLW) == 0)
         RefitChildren(control, from, to, oldFont, oldDpi, dpi, made);
 }
 
@@ -196,7 +196,7 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
     const int oldPoints = static_cast<int>(NumberProperty(dialog, kPointsProperty));
     const UINT oldDpi = static_cast<UINT>(NumberProperty(dialog, kDpiProperty));
     // A child dialog (not a pop-up, which some templates also mark WS_CHILD) is sized by its parent.
-    const bool child = (GetWindowLongPtrA(dialog, GWL_STYLE) & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+    const bool child = (GetWindowLongPtrW(dialog, GWL_STYLE) & (WS_CHILD | WS_POPUP)) == WS_CHILD;
     const int points = FittingPoints(font, owner, dpi);
     if (oldPoints <= 0 || oldDpi == 0 || (points == oldPoints && dpi == oldDpi)) {
         if (suggested && !child)
@@ -211,17 +211,17 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
                                DEFAULT_PITCH, font.face);
     const HFONT oldFont = DialogFontNow(dialog);
     // Drawn once when laid out (WM_SETREDRAW's end shows a window: only for one that was shown).
-    const bool shown = (GetWindowLongPtrA(dialog, GWL_STYLE) & WS_VISIBLE) != 0;
+    const bool shown = (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_VISIBLE) != 0;
     if (shown)
-        SendMessageA(dialog, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(dialog, WM_SETREDRAW, FALSE, 0);
     RefitChildren(dialog, from, to, oldFont, oldDpi, dpi, made);
     if (!child) {
         RECT client, frame;
         GetClientRect(dialog, &client);
         GetWindowRect(dialog, &frame);
         RECT box = {0, 0, MulDiv(client.right, to.cx, from.cx), MulDiv(client.bottom, to.cy, from.cy)};
-        AdjustWindowRectEx(&box, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+        AdjustWindowRectEx(&box, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
         const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{frame.left, frame.top};
         // On the work area and off the menu bar, as a dialog is placed when shown.
         ScreenBox workArea, menuBar;
@@ -231,13 +231,13 @@ void RefitDialog(HWND dialog, UINT dpi, const RECT* suggested)
         SetWindowPos(dialog, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    DeleteFonts(reinterpret_cast<DialogFonts*>(GetPropA(dialog, kFontsProperty)));
-    SetPropA(dialog, kFontsProperty, made);
+    DeleteFonts(reinterpret_cast<DialogFonts*>(GetPropW(dialog, kFontsProperty)));
+    SetPropW(dialog, kFontsProperty, made);
     SetNumberProperty(dialog, kPointsProperty, points);
     SetNumberProperty(dialog, kDpiProperty, static_cast<INT_PTR>(dpi));
     RecordDialogLayoutScale(dialog, DialogTemplateLayoutScale(font, points, dpi));
     if (shown)
-        SendMessageA(dialog, WM_SETREDRAW, TRUE, 0);
+        SendMessageW(dialog, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(dialog, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
@@ -262,7 +262,7 @@ HWND MakeFittedDialog(HINSTANCE instance, int templateId, HWND owner, HWND paren
     DialogTemplateFont font;
     const bool read = data && ReadDialogTemplateFont(data, size, &font);
     if (!read)
-        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+        return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure, parameter);
     const int points = font.pointsAt != 0 ? FittingPoints(font, owner, WindowDpi(owner)) : font.points;
     const DWORD style = parent ? (font.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL
                                : font.style;
@@ -288,15 +288,15 @@ HWND CreateFittedChildDialog(HINSTANCE instance, int templateId, HWND owner, HWN
 
 HBITMAP LoadPictureSource(HWND dialog, int bitmapId, int width, int height)
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
     if (DialogPictureScale(dialog) > 1.0) {
-        HBITMAP larger = static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(DOUBLE_SIZE_BITMAP_OFFSET + bitmapId),
+        HBITMAP larger = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(DOUBLE_SIZE_BITMAP_OFFSET + bitmapId),
                                                          IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
         if (larger)
             return larger;
     }
     return static_cast<HBITMAP>(
-        LoadImageA(instance, MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, width, height, LR_DEFAULTCOLOR));
+        LoadImageW(instance, MAKEINTRESOURCEW(bitmapId), IMAGE_BITMAP, width, height, LR_DEFAULTCOLOR));
 }
 
 HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height)
@@ -306,7 +306,7 @@ HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height)
     // Drawn straight from the bits of the resource LoadPictureSource would load (the same pixels,
     // without the whole source made as a GDI bitmap and copied); a resource that cannot be drawn
     // so, or one LoadPictureSource would load stretched to width x height, goes the long way.
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
     const int larger = DOUBLE_SIZE_BITMAP_OFFSET + bitmapId;
     const int sourceId = scale > 1.0 && BitmapResourceSize(instance, larger).cx > 0 ? larger : bitmapId;
     const SIZE stored = BitmapResourceSize(instance, sourceId);
@@ -315,7 +315,7 @@ HBITMAP LoadDialogPicture(HWND dialog, int bitmapId, int width, int height)
             return drawn;
     HBITMAP source = LoadPictureSource(dialog, bitmapId, width, height);
     BITMAP size = {};
-    if (!source || !GetObjectA(source, sizeof size, &size) || (size.bmWidth == scaledWidth && size.bmHeight == scaledHeight))
+    if (!source || !GetObjectW(source, sizeof size, &size) || (size.bmWidth == scaledWidth && size.bmHeight == scaledHeight))
         return source;
     HBITMAP scaled = CopyBitmapToSize(source, scaledWidth, scaledHeight);
     DeleteObject(source);
@@ -334,10 +334,10 @@ void FollowDialogDpiChange(HWND dialog, WPARAM newDpi, LPARAM suggested)
 
 void ForgetDialogFit(HWND dialog)
 {
-    DeleteFonts(reinterpret_cast<DialogFonts*>(RemovePropA(dialog, kFontsProperty)));
+    DeleteFonts(reinterpret_cast<DialogFonts*>(RemovePropW(dialog, kFontsProperty)));
     ForgetDialogLayoutScale(dialog);
-    for (const char* name : {kTemplateProperty, kPointsProperty, kDpiProperty, kOwnerProperty})
-        RemovePropA(dialog, name);
+    for (const wchar_t* name : {kTemplateProperty, kPointsProperty, kDpiProperty, kOwnerProperty})
+        RemovePropW(dialog, name);
 }
 
 void PlaceAsMade(HWND dialog)
@@ -350,8 +350,8 @@ void PlaceAsMade(HWND dialog)
         return;
     // The template places the dialog's client area; its frame and caption lie above and left of it.
     RECT frame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
     const SIZE base = DialogTemplateBaseUnits(font, points, dpi);
     POINT at = {MulDiv(font.x, base.cx, 4), MulDiv(font.y, base.cy, 8)};
     ClientToScreen(owner, &at);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "WideText.h"
+
 namespace {
 
 std::string g_subKey = kCaelvexSettingsKey;
@@ -17,38 +19,44 @@ bool MayChangeStore()
     return true;
 }
 
+std::wstring SubKey() { return WideOfUtf8(g_subKey); }
+
 } // namespace
 
 bool ReadSettingText(const char* name, std::string* text)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, g_subKey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, SubKey().c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return false;
-    char buffer[kSettingTextLength + 2] = "";
-    DWORD type = 0, size = sizeof buffer - 1;
-    const LONG result = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    // One character more than the longest text taken, and room for a terminating zero after it.
+    wchar_t buffer[kSettingTextLength + 2] = L"";
+    DWORD type = 0, size = sizeof buffer - sizeof buffer[0];
+    const LONG result =
+        RegQueryValueExW(key, WideOfUtf8(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
     RegCloseKey(key);
     if (result != ERROR_SUCCESS || type != REG_SZ)
         return false;
     // The stored text may lack its terminating zero; one is put after it.
-    buffer[size < sizeof buffer ? size : sizeof buffer - 1] = '\0';
-    const std::string read(buffer);
+    const std::size_t units = size / sizeof buffer[0];
+    buffer[units < kSettingTextLength + 1 ? units : kSettingTextLength + 1] = L'\0';
+    const std::wstring read(buffer);
     if (read.size() > kSettingTextLength)
         return false;
-    *text = read;
+    *text = Utf8OfWide(read);
     return true;
 }
 
 bool WriteSettingText(const char* name, const std::string& text)
 {
-    if (text.size() > kSettingTextLength || !MayChangeStore())
+    const std::wstring wide = WideOfUtf8(text);
+    if (wide.size() > kSettingTextLength || !MayChangeStore())
         return false;
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, g_subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, SubKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
         return false;
-    const LONG result = RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                                       static_cast<DWORD>(text.size() + 1));
+    const LONG result = RegSetValueExW(key, WideOfUtf8(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                                       static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }
@@ -56,9 +64,9 @@ bool WriteSettingText(const char* name, const std::string& text)
 void DeleteSettingValue(const char* name)
 {
     HKEY key = nullptr;
-    if (!MayChangeStore() || RegOpenKeyExA(HKEY_CURRENT_USER, g_subKey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    if (!MayChangeStore() || RegOpenKeyExW(HKEY_CURRENT_USER, SubKey().c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
         return;
-    RegDeleteValueA(key, name);
+    RegDeleteValueW(key, WideOfUtf8(name).c_str());
     RegCloseKey(key);
 }
 
@@ -74,6 +82,6 @@ void SetSettingsKey(const char* subKey)
 
 void DeleteSettings()
 {
-    RegDeleteTreeA(HKEY_CURRENT_USER, g_subKey.c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, g_subKey.c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, SubKey().c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, SubKey().c_str());
 }

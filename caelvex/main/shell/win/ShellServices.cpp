@@ -4,7 +4,7 @@
 
 #include "ModalToProgram.h"
 #include "WaitCursor.h"
-#include "WideText.h"
+#include "WindowsText.h"
 
 namespace {
 MessageBoxSink g_sink = nullptr;
@@ -30,8 +30,7 @@ int CaelvexMessageBox(HWND owner, const char* text, const char* caption, UINT ty
     if (g_sink)
         return g_sink(owner, text, caption, type);
     CursorForUserTurn(true);
-    // In wide characters: a line quoted from a file is UTF-8, the program's own texts Windows-1252.
-    const int answer = MessageBoxW(owner, WideOfUtf8Or1252(shown).c_str(), WideOfUtf8Or1252(title).c_str(), type);
+    const int answer = MessageBoxUtf8(owner, shown, title, type);
     CursorForUserTurn(false);
     return answer;
 }

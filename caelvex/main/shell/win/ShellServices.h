@@ -1,9 +1,8 @@
 #pragma once
 // Message boxes of the program go through CaelvexMessageBox, so that a test can take them
 // instead of a modal box that would wait for a user.
-// Their texts are the program's own (Windows-1252, the degree sign B0) or quote UTF-8 read from a
-// file: shown in wide characters as each holds them (WideOfUtf8Or1252 in WideText.h); a sink
-// gets them as given.
+// Their texts are UTF-8 (the program's own, and names and lines quoted from files), shown in wide
+// characters whatever the system's ANSI code page; a sink gets them as given.
 #include <windows.h>
 
 typedef int (*MessageBoxSink)(HWND owner, const char* text, const char* caption, UINT type);

@@ -13,7 +13,7 @@ class ListFont {
 public:
     explicit ListFont(HWND list) : list_(list), dc_(GetDC(list))
     {
-        HFONT font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0));
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
         previous_ = SelectObject(dc_, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
     }
     ~ListFont()
@@ -26,7 +26,7 @@ public:
 
     int Width(const std::string& text) const
     {
-        const std::wstring wide = WideOfUtf8Or1252(text);
+        const std::wstring wide = WideOfUtf8(text);
         SIZE size = {0, 0};
         GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
         return size.cx;
@@ -74,8 +74,7 @@ namespace {
 // server twice per message: 100 us a line on a loaded machine, 90 ms for the 900 lines of 201
 // years of solar eclipses, against 1.5 ms for the lines alone. None of the subclasses acts on the
 // messages that fill a list.
-// Texts go in and out in wide characters (a table's own texts are Windows-1252, a loaded object's
-// name in a title row UTF-8: WideOfUtf8Or1252).
+// Texts go in and out in wide characters, converted from the lines' UTF-8.
 LRESULT SendToListBox(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const WNDPROC own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(list, GCLP_WNDPROC));
@@ -104,7 +103,7 @@ bool HoldsLines(HWND list, const std::vector<std::string>& lines)
         return false;
     std::wstring held;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::wstring line = WideOfUtf8Or1252(lines[k]);
+        const std::wstring line = WideOfUtf8(lines[k]);
         const LRESULT length = SendToListBox(list, LB_GETTEXTLEN, k, 0);
         if (length != static_cast<LRESULT>(line.size()))
             return false;
@@ -118,7 +117,7 @@ bool HoldsLines(HWND list, const std::vector<std::string>& lines)
 
 bool MultipleSelection(HWND list)
 {
-    return (GetWindowLongPtrA(list, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+    return (GetWindowLongPtrW(list, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
 }
 
 // The list's view as the fill left it: that line at the top, nothing selected, the caret and
@@ -126,17 +125,17 @@ bool MultipleSelection(HWND list)
 void ShowAsFilled(HWND list, const ListFill& fill)
 {
     if (SendToListBox(list, LB_GETTOPINDEX, 0, 0) != fill.top)
-        SendMessageA(list, LB_SETTOPINDEX, fill.top, 0);
+        SendMessageW(list, LB_SETTOPINDEX, fill.top, 0);
     if (MultipleSelection(list)) {
         if (SendToListBox(list, LB_GETSELCOUNT, 0, 0) > 0)
-            SendMessageA(list, LB_SETSEL, FALSE, -1);
+            SendMessageW(list, LB_SETSEL, FALSE, -1);
     } else if (SendToListBox(list, LB_GETCURSEL, 0, 0) != LB_ERR) {
-        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     }
     if (SendToListBox(list, LB_GETCARETINDEX, 0, 0) != fill.caret)
-        SendMessageA(list, LB_SETCARETINDEX, fill.caret, FALSE);
+        SendMessageW(list, LB_SETCARETINDEX, fill.caret, FALSE);
     if (SendToListBox(list, LB_GETANCHORINDEX, 0, 0) != fill.anchor)
-        SendMessageA(list, LB_SETANCHORINDEX, fill.anchor, 0);
+        SendMessageW(list, LB_SETANCHORINDEX, fill.anchor, 0);
 }
 
 } // namespace
@@ -161,23 +160,23 @@ void FillTableList(HWND list, const std::vector<std::string>& lines)
     // while shown, it sets and draws its scroll bars there and then (under Wine 10-20 ms for a
     // long table, as long as the list's own paint): hidden meanwhile, it draws them once, with
     // the rest of it, in the window's next paint.
-    const bool shown = (GetWindowLongPtrA(list, GWL_STYLE) & WS_VISIBLE) != 0;
+    const bool shown = (GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE) != 0;
     const bool focused = GetFocus() == list;
     if (shown)
         ShowWindow(list, SW_HIDE);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
     // Room for every line and its text reserved at once, then the lines added in one pass.
     std::size_t bytes = 0;
     for (const std::string& line : lines)
         bytes += line.size() + 1;
-    SendMessageA(list, LB_INITSTORAGE, lines.size(), static_cast<LPARAM>(bytes));
-    SendMessageA(list, LB_SETTABSTOPS, tabs.units.size(),
+    SendMessageW(list, LB_INITSTORAGE, lines.size(), static_cast<LPARAM>(bytes));
+    SendMessageW(list, LB_SETTABSTOPS, tabs.units.size(),
                  reinterpret_cast<LPARAM>(tabs.units.empty() ? nullptr : tabs.units.data()));
-    SendMessageA(list, LB_SETHORIZONTALEXTENT, tabs.width + 8, 0);
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, tabs.width + 8, 0);
     for (const std::string& line : lines)
-        SendToListBox(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8Or1252(line).c_str()));
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+        SendToListBox(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8(line).c_str()));
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     if (shown)
         ShowWindow(list, SW_SHOWNA);
     if (focused)

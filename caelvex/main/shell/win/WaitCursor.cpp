@@ -14,7 +14,7 @@ BOOL CALLBACK PaintPending(HWND window, LPARAM)
 
 HCURSOR WaitShape()
 {
-    return LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT));
+    return LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT));
 }
 
 } // namespace
@@ -51,5 +51,5 @@ void CursorForUserTurn(bool userTurn)
 {
     if (g_depth == 0)
         return;
-    SetCursor(userTurn ? LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)) : WaitShape());
+    SetCursor(userTurn ? LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)) : WaitShape());
 }

@@ -11,7 +11,7 @@
 #include <windows.h>
 
 // The window class of the main window.
-inline constexpr char kCaelvexClassName[] = "Caelvex";
+inline constexpr wchar_t kCaelvexClassName[] = L"Caelvex";
 
 struct ProgramWindows {
     HINSTANCE hInst = nullptr;
