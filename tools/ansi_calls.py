@@ -11,8 +11,9 @@ SetWindowsHookExA, which decide whether a window speaks ANSI); a function withou
 libraries of the system's DLLs.
 
 The objects checked are the program's own: its object files and the static libraries of the
-project it is linked from, never the C runtime or the compiler's libraries, whose start-up calls
-ANSI functions of its own (GetStartupInfoA). What an object uses from a DLL is an undefined
+project it is linked from (each once, however many are named; compiled resources are left
+out), never the C runtime or the compiler's libraries, whose start-up calls ANSI functions of its
+own (GetStartupInfoA). What an object uses from a DLL is an undefined
 symbol "__imp_<name>" (or "<name>", called through the import library's thunk).
 
     ansi_calls.py [--allow FILE] [--nm NM] [--import-libs DIR] OBJECT_OR_LIBRARY...
@@ -105,7 +106,8 @@ def read_allowed(path):
 def ansi_calls(nm, paths, exported):
     """(where, function) for every ANSI call of the objects, in order, each once per object."""
     calls = []
-    for path in paths:
+    # A library two programs share is read once; a compiled resource script (.res) holds no code.
+    for path in dict.fromkeys(p for p in paths if not p.endswith(".res")):
         seen = set()
         for member, symbol in undefined_symbols(nm, path):
             function = ansi_function(symbol, exported)
