@@ -12,9 +12,9 @@ libraries of the system's DLLs.
 
 The objects checked are the program's own: its object files and the static libraries of the
 project it is linked from (each once, however many are named; compiled resources are left
-out), never the C runtime or the compiler's libraries, whose start-up calls ANSI functions of its
-own (GetStartupInfoA). What an object uses from a DLL is an undefined
-symbol "__imp_<name>" (or "<name>", called through the import library's thunk).
+out), never the C runtime or the compiler's libraries, which are not the programs' to change.
+What an object uses from a DLL is an undefined symbol "__imp_<name>" (or "<name>", called
+through the import library's thunk).
 
     ansi_calls.py [--allow FILE] [--nm NM] [--import-libs DIR] OBJECT_OR_LIBRARY...
 
