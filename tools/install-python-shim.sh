@@ -12,6 +12,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # Written aside and renamed, so that a shim running meanwhile never meets half a program.
 cc -O2 -o "$windir/python-reaper.new" "$here/python-reaper.c"
 mv -f "$windir/python-reaper.new" "$windir/python-reaper"
-x86_64-w64-mingw32-gcc -O2 -static -o "$windir/python.exe" "$here/python-shim.c"
+x86_64-w64-mingw32-gcc -O2 -static -municode -o "$windir/python.exe" "$here/python-shim.c"
 # An older prefix may still hold the batch shim, which cannot wait for the Unix process.
 rm -f "$windir/python.cmd"

@@ -544,7 +544,7 @@ class StandIn(BaseHTTPRequestHandler):
 
     def mode(self):
         try:
-            with open(self.server.mode_file) as f:
+            with open(self.server.mode_file, encoding="utf-8") as f:
                 words = f.read().split()
         except OSError:
             words = []
@@ -578,7 +578,7 @@ class StandIn(BaseHTTPRequestHandler):
         in_arguments, scripts = processes_holding(self.expected_credential()[1])
         entry = {"method": self.command, "path": url.path, "query": parse_qs(url.query), "body": body,
                  "auth": auth, "user": user, "password_in_arguments": in_arguments, "scripts": scripts}
-        with self.server.lock, open(self.server.log, "a") as log:
+        with self.server.lock, open(self.server.log, "a", encoding="utf-8") as log:
             log.write(json.dumps(entry) + "\n")
         return url, auth
 
@@ -883,11 +883,11 @@ def watch_peaks(server, peaks_file):
                 server.own_scripts.discard(pid)
                 if own:
                     entry["ended"] = time.time()
-                    with open(peaks_file, "a") as f:
+                    with open(peaks_file, "a", encoding="utf-8") as f:
                         f.write(json.dumps(entry) + "\n")
             alive = len([pid for pid in watched if pid in server.own_scripts])
         if alive != counted:
-            with open(peaks_file + ".running.part", "w") as f:
+            with open(peaks_file + ".running.part", "w", encoding="utf-8") as f:
                 f.write("%d\n" % alive)
             os.replace(peaks_file + ".running.part", peaks_file + ".running")
             counted = alive
@@ -945,7 +945,7 @@ def main():
     server.watched = {}
     if arguments.port_file:
         temporary = arguments.port_file + ".part"
-        with open(temporary, "w") as f:
+        with open(temporary, "w", encoding="utf-8") as f:
             f.write(str(server.server_address[1]))
         os.replace(temporary, arguments.port_file)
     print("mpc_standin: serving on http://127.0.0.1:%d" % server.server_address[1], flush=True)

@@ -15,7 +15,12 @@
  * The files' name is drawn at random (GetTempFileName's sixteen bits, freed again at once, let two
  * programs started in the same millisecond share one name, and each then took the other's status
  * or ended the other's script), and the shell finds this program by the identity of a file, not
- * by its name (a python.exe of another Wine prefix may hold a file of the same name). */
+ * by its name (a python.exe of another Wine prefix may hold a file of the same name).
+ *
+ * Every name and argument is taken from Windows and handed on in wide characters (wmain, the W
+ * functions): a path or an argument in any script (a user "Ольга", a folder "小惑星") reaches
+ * python3 whole, as the UTF-8 Wine makes of the command line for a Unix program, whatever the
+ * system's ANSI code page; an ANSI function would have turned each letter beyond it into "?". */
 #define _CRT_RAND_S
 #include <windows.h>
 #include <stdio.h>
@@ -61,38 +66,38 @@ static const char kWrapper[] =
     "if [ -z \"$w\" ] || alive; then echo $c > \"$s.part\"; mv \"$s.part\" \"$s\"; else rm -f \"$s\" \"$s.pid\" \"$s.err\"; fi";
 
 /* Appends one argument to a command line, quoted as the C runtime (and Wine) split them. */
-static void AppendArgument(char* line, size_t size, const char* argument)
+static void AppendArgument(wchar_t* line, size_t size, const wchar_t* argument)
 {
-    size_t n = strlen(line);
-    int quote = argument[0] == '\0' || strpbrk(argument, " \t\"") != NULL;
+    size_t n = wcslen(line);
+    int quote = argument[0] == L'\0' || wcspbrk(argument, L" \t\"") != NULL;
     size_t backslashes = 0;
     if (n && n + 1 < size)
-        line[n++] = ' ';
+        line[n++] = L' ';
     if (quote && n + 1 < size)
-        line[n++] = '"';
-    for (const char* c = argument; *c && n + 4 < size; ++c) {
-        if (*c == '\\') {
+        line[n++] = L'"';
+    for (const wchar_t* c = argument; *c && n + 4 < size; ++c) {
+        if (*c == L'\\') {
             ++backslashes;
         } else {
-            size_t extra = *c == '"' ? backslashes + 1 : 0;
+            size_t extra = *c == L'"' ? backslashes + 1 : 0;
             for (size_t k = 0; k < extra && n + 4 < size; ++k)
-                line[n++] = '\\';
+                line[n++] = L'\\';
             backslashes = 0;
         }
         line[n++] = *c;
     }
     if (quote) {
         for (size_t k = 0; k < backslashes && n + 2 < size; ++k)
-            line[n++] = '\\';
+            line[n++] = L'\\';
         if (n + 1 < size)
-            line[n++] = '"';
+            line[n++] = L'"';
     }
-    line[n] = '\0';
+    line[n] = L'\0';
 }
 
-static int ReadNumber(const char* path, long* value)
+static int ReadNumber(const wchar_t* path, long* value)
 {
-    FILE* file = fopen(path, "r");
+    FILE* file = _wfopen(path, L"r");
     if (!file)
         return 0;
     int read = fscanf(file, "%ld", value) == 1;
@@ -100,21 +105,38 @@ static int ReadNumber(const char* path, long* value)
     return read;
 }
 
-static int Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+static int Exists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+/* A wide text as UTF-8, for this program's messages; "?" when it cannot be converted. */
+static const char* Utf8(const wchar_t* text, char* buffer, int size)
+{
+    if (WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, size, NULL, NULL) <= 0)
+        snprintf(buffer, size, "?");
+    return buffer;
+}
+
+/* A Unix name as Wine gives it (in the host's character set, UTF-8) in wide characters; returns
+ * 0 when it does not fit. */
+static int WideOfUnixName(const char* name, wchar_t* wide, int size)
+{
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, wide, size) > 0;
+}
 
 /* Names the status file "<folder>qps<sixteen random hex digits>.tmp" and holds "<name>.held", made
  * new (so no other python.exe of this prefix uses the name) and deleted when this program ends.
  * Returns INVALID_HANDLE_VALUE when no such file could be made. */
-static HANDLE HoldUniqueName(const char* folder, char* status, size_t size)
+static HANDLE HoldUniqueName(const wchar_t* folder, wchar_t* status, size_t size)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         unsigned int high = 0, low = 0;
         if (rand_s(&high) || rand_s(&low))
             return INVALID_HANDLE_VALUE;
-        char held[MAX_PATH + 8];
-        snprintf(status, size, "%sqps%08x%08x.tmp", folder, high, low);
-        snprintf(held, sizeof held, "%s.held", status);
-        HANDLE file = CreateFileA(held, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, CREATE_NEW,
+        wchar_t held[MAX_PATH + 8];
+        _snwprintf(status, size, L"%lsqps%08x%08x.tmp", folder, high, low);
+        status[size - 1] = L'\0';
+        _snwprintf(held, MAX_PATH + 8, L"%ls.held", status);
+        held[MAX_PATH + 7] = L'\0';
+        HANDLE file = CreateFileW(held, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, CREATE_NEW,
                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return file;
@@ -138,79 +160,81 @@ static void PassOnErrorStream(HANDLE file)
     CloseHandle(file);
 }
 
-int main(int argc, char** argv)
+int wmain(int argc, wchar_t** argv)
 {
+    char shown[4 * MAX_PATH];
     UnixNameFunction unixName =
-        (UnixNameFunction)GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+        (UnixNameFunction)GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
     if (!unixName) {
         fprintf(stderr, "python shim: this is not Wine; install Python for Windows instead\n");
         return 127;
     }
     /* A status file name that no one else uses, held by "<status file>.held" (see the shell's
      * script): the shell's mv makes the status file once python3 has ended. */
-    char folder[MAX_PATH], status[MAX_PATH], pidFile[MAX_PATH + 8], part[MAX_PATH + 8], errorFile[MAX_PATH + 8];
-    DWORD folderSize = GetTempPathA(MAX_PATH, folder);
-    HANDLE held = folderSize && folderSize + 32 < MAX_PATH ? HoldUniqueName(folder, status, sizeof status)
+    wchar_t folder[MAX_PATH], status[MAX_PATH], pidFile[MAX_PATH + 8], part[MAX_PATH + 8], errorFile[MAX_PATH + 8];
+    DWORD folderSize = GetTempPathW(MAX_PATH, folder);
+    HANDLE held = folderSize && folderSize + 32 < MAX_PATH ? HoldUniqueName(folder, status, MAX_PATH)
                                                            : INVALID_HANDLE_VALUE;
     if (held == INVALID_HANDLE_VALUE) {
         fprintf(stderr, "python shim: no temporary file\n");
         return 127;
     }
-    snprintf(pidFile, sizeof pidFile, "%s.pid", status);
-    snprintf(part, sizeof part, "%s.part", status);
-    snprintf(errorFile, sizeof errorFile, "%s.err", status);
-    WCHAR wide[MAX_PATH];
-    MultiByteToWideChar(CP_ACP, 0, status, -1, wide, MAX_PATH);
-    char* unixStatus = unixName(wide);
-    if (!unixStatus) {
-        fprintf(stderr, "python shim: no Unix name for %s\n", status);
+    _snwprintf(pidFile, MAX_PATH + 8, L"%ls.pid", status);
+    _snwprintf(part, MAX_PATH + 8, L"%ls.part", status);
+    _snwprintf(errorFile, MAX_PATH + 8, L"%ls.err", status);
+    char* unixStatus = unixName(status);
+    static wchar_t wideStatus[32768];
+    if (!unixStatus || !WideOfUnixName(unixStatus, wideStatus, 32768)) {
+        fprintf(stderr, "python shim: no Unix name for %s\n", Utf8(status, shown, sizeof shown));
         return 127;
     }
 
     /* The reaper, beside this program in the Windows folder (a Unix program: its Unix name). */
-    char reaperPath[MAX_PATH];
-    UINT windowsLength = GetWindowsDirectoryA(reaperPath, MAX_PATH - 16);
+    wchar_t reaperPath[MAX_PATH];
+    UINT windowsLength = GetWindowsDirectoryW(reaperPath, MAX_PATH - 16);
     char* unixReaper = NULL;
-    if (windowsLength && windowsLength < MAX_PATH - 16 && Exists(strcat(reaperPath, "\\python-reaper"))) {
-        WCHAR wideReaper[MAX_PATH];
-        MultiByteToWideChar(CP_ACP, 0, reaperPath, -1, wideReaper, MAX_PATH);
-        unixReaper = unixName(wideReaper);
-    }
-    if (!unixReaper) {
+    static wchar_t wideReaper[32768];
+    if (windowsLength && windowsLength < MAX_PATH - 16 && Exists(wcscat(reaperPath, L"\\python-reaper")))
+        unixReaper = unixName(reaperPath);
+    if (!unixReaper || !WideOfUnixName(unixReaper, wideReaper, 32768)) {
         fprintf(stderr, "python shim: no python-reaper in the Windows folder; run tools/install-python-shim.sh\n");
         return 127;
     }
 
     /* The shell: /bin/sh, reached by Wine through the drive of the host's root; in a prefix that
      * maps no drive there (the soak's), the link "sh" to it in the Windows folder. */
-    char shellPath[MAX_PATH] = "/bin/sh";
-    UINT folderLength = GetWindowsDirectoryA(shellPath, MAX_PATH - 4);
-    if (folderLength == 0 || folderLength >= MAX_PATH - 4 || !Exists(strcat(shellPath, "\\sh")))
-        strcpy(shellPath, "/bin/sh");
+    wchar_t shellPath[MAX_PATH] = L"/bin/sh";
+    UINT folderLength = GetWindowsDirectoryW(shellPath, MAX_PATH - 4);
+    if (folderLength == 0 || folderLength >= MAX_PATH - 4 || !Exists(wcscat(shellPath, L"\\sh")))
+        wcscpy(shellPath, L"/bin/sh");
 
-    static char line[32768];
-    line[0] = '\0';
-    AppendArgument(line, sizeof line, shellPath);
-    AppendArgument(line, sizeof line, "-c");
-    AppendArgument(line, sizeof line, kWrapper);
-    AppendArgument(line, sizeof line, "sh");
-    AppendArgument(line, sizeof line, unixStatus);
-    AppendArgument(line, sizeof line, unixReaper);
-    AppendArgument(line, sizeof line, "/usr/bin/python3");
+    static wchar_t wrapper[sizeof kWrapper];
+    MultiByteToWideChar(CP_UTF8, 0, kWrapper, -1, wrapper, sizeof kWrapper);
+    static wchar_t line[32768];
+    line[0] = L'\0';
+    const size_t size = sizeof line / sizeof line[0];
+    AppendArgument(line, size, shellPath);
+    AppendArgument(line, size, L"-c");
+    AppendArgument(line, size, wrapper);
+    AppendArgument(line, size, L"sh");
+    AppendArgument(line, size, wideStatus);
+    AppendArgument(line, size, wideReaper);
+    AppendArgument(line, size, L"/usr/bin/python3");
     for (int k = 1; k < argc; ++k)
-        AppendArgument(line, sizeof line, argv[k]);
+        AppendArgument(line, size, argv[k]);
     HeapFree(GetProcessHeap(), 0, unixStatus);
     HeapFree(GetProcessHeap(), 0, unixReaper);
 
     /* The error stream's file, deleted when this program closes it or ends (the shell appends). */
-    HANDLE errorStream = CreateFileA(errorFile, GENERIC_READ | GENERIC_WRITE,
+    HANDLE errorStream = CreateFileW(errorFile, GENERIC_READ | GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, CREATE_ALWAYS,
                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
-    STARTUPINFOA startup = {sizeof startup};
+    STARTUPINFOW startup = {sizeof startup};
     PROCESS_INFORMATION process = {0};
     fflush(NULL);
-    if (!CreateProcessA(NULL, line, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
-        fprintf(stderr, "python shim: %s could not be started (%lu)\n", shellPath, GetLastError());
+    if (!CreateProcessW(NULL, line, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
+        fprintf(stderr, "python shim: %s could not be started (%lu)\n", Utf8(shellPath, shown, sizeof shown),
+                GetLastError());
         return 127;
     }
     if (process.hThread)
@@ -237,9 +261,9 @@ int main(int argc, char** argv)
             break;
         }
         if (shell) {
-            char proc[64];
+            wchar_t proc[64];
             /* The shell's /proc entry by its Unix name: no drive need lead there. */
-            snprintf(proc, sizeof proc, "\\\\?\\unix\\proc\\%ld", shell);
+            _snwprintf(proc, 64, L"\\\\?\\unix\\proc\\%ld", shell);
             if (!Exists(proc) && !ReadNumber(status, &code)) {
                 fprintf(stderr, "python shim: python3 ended without a status\n");
                 code = 127;
@@ -248,9 +272,9 @@ int main(int argc, char** argv)
         }
         Sleep(20);
     }
-    DeleteFileA(status);
-    DeleteFileA(pidFile);
-    DeleteFileA(part);
+    DeleteFileW(status);
+    DeleteFileW(pidFile);
+    DeleteFileW(part);
     PassOnErrorStream(errorStream);
     if (held != INVALID_HANDLE_VALUE)
         CloseHandle(held);

@@ -285,7 +285,7 @@ def make_prefix(prefix, dpi):
     if run_status(["wine", "reg", "query", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Arial"], env) != 0:
         return "the font replacements were not imported"
     run_status(["wineserver", "-w"], env)
-    open(os.path.join(prefix, "soak-prefix-made"), "w").close()
+    open(os.path.join(prefix, "soak-prefix-made"), "w", encoding="utf-8").close()
     return None
 
 
@@ -298,7 +298,7 @@ def take_prefix(dpi):
     lane = 1
     while True:
         prefix = os.path.join(SOAK, f"wineprefix-dpi{dpi}" + ("" if lane == 1 else f"-{lane}"))
-        lock = open(prefix + ".in-use", "w")
+        lock = open(prefix + ".in-use", "w", encoding="utf-8")
         try:
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
             break
@@ -587,20 +587,20 @@ class Session:
         os.makedirs(data, exist_ok=True)
         port_file = os.path.join(data, "port")
         mode_file = os.path.join(data, "mode")
-        open(mode_file, "w").close()
+        open(mode_file, "w", encoding="utf-8").close()
         self.standin_stop = os.path.join(data, "stop")
         self.standin = subprocess.Popen([sys.executable, STANDIN, "--port-file", port_file, "--lifetime", "86400",
                                          "--log", os.path.join(data, "requests.log"), "--mode-file", mode_file,
                                          "--stop-file", self.standin_stop], stdout=subprocess.DEVNULL,
-                                        stderr=open(os.path.join(data, "standin.err"), "w"))
+                                        stderr=open(os.path.join(data, "standin.err"), "w", encoding="utf-8"))
         for _ in range(100):
-            if os.path.exists(port_file) and open(port_file).read().strip():
+            if os.path.exists(port_file) and open(port_file, encoding="utf-8").read().strip():
                 break
             time.sleep(0.1)
-        port = open(port_file).read().strip()
+        port = open(port_file, encoding="utf-8").read().strip()
         url = f"http://127.0.0.1:{port}"
         ini = os.path.join(self.folder, "quarnis-soak.ini")
-        with open(ini, "w") as f:
+        with open(ini, "w", encoding="utf-8") as f:
             f.write("; Quarnis settings of a soak run: the local stand-in's addresses\n[service]\n"
                     f"orbit_service = {url}\nobservation_service = {url}\n"
                     f"ephemeris_service = {url}/cgi-bin/mpeph2.cgi\n")
@@ -614,7 +614,7 @@ class Session:
             sys.exit(f"Not started: {wrong}")
         self.starts += 1
         self.since_start = []
-        wine_log = open(os.path.join(self.folder, "wine.log"), "a")
+        wine_log = open(os.path.join(self.folder, "wine.log"), "a", encoding="utf-8")
         self.process = subprocess.Popen(["wine", self.exe], cwd=os.path.join(self.folder, "cwd"),
                                         env=self.env, stdout=wine_log, stderr=wine_log)
         self.note(f"watchdog: {self.name} started (start {self.starts}, process {self.process.pid})")
@@ -637,7 +637,7 @@ class Session:
     def close(self):
         self.stop()
         if self.standin:
-            open(self.standin_stop, "w").close()
+            open(self.standin_stop, "w", encoding="utf-8").close()
             try:
                 self.standin.wait(timeout=5)
             except subprocess.TimeoutExpired:
@@ -701,17 +701,17 @@ class Session:
         cpu = processor_seconds(self.process.pid, 2.0)
         backtrace = program_backtrace(self.env, self.watchdog.pid, self.watchdog.tid,
                                       self.exe) if self.process.poll() is None else ""
-        with open(os.path.join(folder, "backtrace.txt"), "w") as f:
+        with open(os.path.join(folder, "backtrace.txt"), "w", encoding="utf-8") as f:
             f.write(backtrace or "no backtrace: the process had ended or winedbg gave none\n")
-        with open(os.path.join(folder, "last-events.log"), "w") as f:
+        with open(os.path.join(folder, "last-events.log"), "w", encoding="utf-8") as f:
             f.write("\n".join(self.recent) + "\n")
-        with open(os.path.join(folder, "replay.log"), "w") as f:
+        with open(os.path.join(folder, "replay.log"), "w", encoding="utf-8") as f:
             f.write("\n".join(self.since_start) + "\n")
-        with open(os.path.join(folder, "pings.log"), "w") as f:
+        with open(os.path.join(folder, "pings.log"), "w", encoding="utf-8") as f:
             f.write("\n".join(self.watchdog.lines) + "\n")
         titles = [w.described() for w in visible_windows(self.process.pid)] if self.process.poll() is None else []
         status = self.process.poll()
-        with open(os.path.join(folder, "summary.txt"), "w") as f:
+        with open(os.path.join(folder, "summary.txt"), "w", encoding="utf-8") as f:
             f.write(f"{kind} of {self.name}, {self.label} (seed {seed}), start {self.starts} of the program\n")
             inputs = [line for line in self.since_start if " watchdog" not in line]
             f.write(f"events since that start: {len(inputs)}; events of the run so far: {self.events_sent}\n")
@@ -1230,7 +1230,7 @@ def command_run(args):
                    f"windows reached: {'; '.join(sorted(session.titles))}\n"
                    + "".join(f"{k}: {f}\n" for k, f in session.findings)
                    + f"events: {os.path.join(folder, 'events.log')}\n")
-        open(os.path.join(folder, "summary.txt"), "w").write(summary)
+        open(os.path.join(folder, "summary.txt"), "w", encoding="utf-8").write(summary)
         print(summary, end="")
         session.close()
     return 1 if session.findings else 0
@@ -1295,7 +1295,7 @@ def command_replay(args):
                              f"(log: {geometry[0]}x{geometry[1]}+{geometry[2]}+{geometry[3]})")
             # Each event is sent at its own moment after the first, as logged (a pause longer than
             # --max-pause is shortened), whatever time the sending of those before it took.
-            shown = open(os.path.join(folder, "windows.log"), "w")
+            shown = open(os.path.join(folder, "windows.log"), "w", encoding="utf-8")
             start, previous, late = time.time(), events[0][0], 0.0
             sent_count = 0
             missed, missed_as_logged = [], []

@@ -22,45 +22,46 @@
  * which a log may not), of the process whose image file is named EXE, hidden or shown (a shown
  * one first). Writes "posted HWND" and ends with 0, or
  * "none" and 1 when there is no such button. The soak's replay sends its button-click and
- * directed-query lines this way. */
+ * directed-query lines this way. Every title, caption and name is taken and compared in wide
+ * characters (wmain, the W functions), so one in any script is found whole. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 struct Search {
-    const char* className;
-    const char* exeName;
+    const wchar_t* className;
+    const wchar_t* exeName;
     HWND found;
 };
 
 /* The file name part of a path (after the last backslash or slash). */
-static const char* FileNamePart(const char* path)
+static const wchar_t* FileNamePart(const wchar_t* path)
 {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/')
+    const wchar_t* name = path;
+    for (const wchar_t* p = path; *p; ++p)
+        if (*p == L'\\' || *p == L'/')
             name = p + 1;
     return name;
 }
 
-static BOOL ProcessImageIs(DWORD pid, const char* exeName)
+static BOOL ProcessImageIs(DWORD pid, const wchar_t* exeName)
 {
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
     if (!process)
         return FALSE;
-    char path[MAX_PATH] = "";
-    DWORD size = sizeof path;
-    BOOL named = QueryFullProcessImageNameA(process, 0, path, &size);
+    wchar_t path[MAX_PATH] = L"";
+    DWORD size = MAX_PATH;
+    BOOL named = QueryFullProcessImageNameW(process, 0, path, &size);
     CloseHandle(process);
-    return named && lstrcmpiA(FileNamePart(path), exeName) == 0;
+    return named && lstrcmpiW(FileNamePart(path), exeName) == 0;
 }
 
 static BOOL CALLBACK TakeMatchingWindow(HWND window, LPARAM data)
 {
     struct Search* search = (struct Search*)data;
-    char name[256] = "";
-    if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, search->className) != 0)
+    wchar_t name[256] = L"";
+    if (!GetClassNameW(window, name, 256) || lstrcmpW(name, search->className) != 0)
         return TRUE;
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
@@ -70,7 +71,7 @@ static BOOL CALLBACK TakeMatchingWindow(HWND window, LPARAM data)
     return FALSE;
 }
 
-static HWND FindProgramWindow(const char* className, const char* exeName)
+static HWND FindProgramWindow(const wchar_t* className, const wchar_t* exeName)
 {
     struct Search search = {className, exeName, NULL};
     EnumWindows(TakeMatchingWindow, (LPARAM)&search);
@@ -78,38 +79,38 @@ static HWND FindProgramWindow(const char* className, const char* exeName)
 }
 
 struct ButtonSearch {
-    const char* exeName;
-    const char* title;
-    const char* caption;
+    const wchar_t* exeName;
+    const wchar_t* title;
+    const wchar_t* caption;
     BOOL shownOnly;
     BOOL byKind; /* the title's kind is enough */
     HWND found;
 };
 
 /* The length of a title's kind: its part before " - ", the whole title when it has none. */
-static size_t KindLength(const char* title)
+static size_t KindLength(const wchar_t* title)
 {
-    const char* dash = strstr(title, " - ");
-    return dash ? (size_t)(dash - title) : strlen(title);
+    const wchar_t* dash = wcsstr(title, L" - ");
+    return dash ? (size_t)(dash - title) : wcslen(title);
 }
 
 /* The window's title is the one searched for, or (byKind) of its kind. */
-static BOOL TitleMatches(const struct ButtonSearch* search, const char* title)
+static BOOL TitleMatches(const struct ButtonSearch* search, const wchar_t* title)
 {
-    if (lstrcmpA(search->title, "*") == 0 || lstrcmpA(title, search->title) == 0)
+    if (lstrcmpW(search->title, L"*") == 0 || lstrcmpW(title, search->title) == 0)
         return TRUE;
     const size_t kind = KindLength(search->title);
-    return search->byKind && KindLength(title) == kind && strncmp(title, search->title, kind) == 0;
+    return search->byKind && KindLength(title) == kind && wcsncmp(title, search->title, kind) == 0;
 }
 
 static BOOL CALLBACK TakeButton(HWND child, LPARAM data)
 {
     struct ButtonSearch* search = (struct ButtonSearch*)data;
-    char text[256] = "";
-    char kind[32] = "";
-    GetWindowTextA(child, text, sizeof text);
-    GetClassNameA(child, kind, sizeof kind);
-    if (lstrcmpiA(kind, "Button") != 0 || lstrcmpA(text, search->caption) != 0)
+    wchar_t text[256] = L"";
+    wchar_t kind[32] = L"";
+    GetWindowTextW(child, text, 256);
+    GetClassNameW(child, kind, 32);
+    if (lstrcmpiW(kind, L"Button") != 0 || lstrcmpW(text, search->caption) != 0)
         return TRUE;
     search->found = child;
     return FALSE;
@@ -118,11 +119,11 @@ static BOOL CALLBACK TakeButton(HWND child, LPARAM data)
 static BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data)
 {
     struct ButtonSearch* search = (struct ButtonSearch*)data;
-    char title[256] = "";
+    wchar_t title[256] = L"";
     DWORD pid = 0;
     if (search->shownOnly && !IsWindowVisible(window))
         return TRUE;
-    GetWindowTextA(window, title, sizeof title);
+    GetWindowTextW(window, title, 256);
     if (!TitleMatches(search, title))
         return TRUE;
     GetWindowThreadProcessId(window, &pid);
@@ -132,7 +133,7 @@ static BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data)
     return search->found == NULL;
 }
 
-static int PostClick(const char* exeName, const char* title, const char* caption)
+static int PostClick(const wchar_t* exeName, const wchar_t* title, const wchar_t* caption)
 {
     /* A shown window of that title, a hidden one, then a shown and a hidden one of its kind. */
     struct ButtonSearch search = {exeName, title, caption, TRUE, FALSE, NULL};
@@ -141,7 +142,7 @@ static int PostClick(const char* exeName, const char* title, const char* caption
         search.byKind = pass >= 2;
         EnumWindows(SearchTopLevel, (LPARAM)&search);
     }
-    if (!search.found || !PostMessageA(search.found, BM_CLICK, 0, 0)) {
+    if (!search.found || !PostMessageW(search.found, BM_CLICK, 0, 0)) {
         printf("none\n");
         return 1;
     }
@@ -149,18 +150,18 @@ static int PostClick(const char* exeName, const char* title, const char* caption
     return 0;
 }
 
-int main(int argc, char** argv)
+int wmain(int argc, wchar_t** argv)
 {
-    if (argc == 5 && strcmp(argv[1], "click") == 0)
+    if (argc == 5 && wcscmp(argv[1], L"click") == 0)
         return PostClick(argv[2], argv[3], argv[4]);
     if (argc != 5) {
         fprintf(stderr, "usage: soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS | soak_ping click EXE TITLE CAPTION\n");
         return 2;
     }
-    const char* className = argv[1];
-    const char* exeName = argv[2];
-    DWORD interval = (DWORD)strtoul(argv[3], NULL, 10);
-    UINT timeout = (UINT)strtoul(argv[4], NULL, 10);
+    const wchar_t* className = argv[1];
+    const wchar_t* exeName = argv[2];
+    DWORD interval = (DWORD)wcstoul(argv[3], NULL, 10);
+    UINT timeout = (UINT)wcstoul(argv[4], NULL, 10);
 
     HWND window = NULL;
     while (!(window = FindProgramWindow(className, exeName))) {
@@ -178,7 +179,7 @@ int main(int argc, char** argv)
         }
         DWORD_PTR result = 0;
         DWORD start = GetTickCount();
-        LRESULT answered = SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout, &result);
+        LRESULT answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout, &result);
         DWORD waited = GetTickCount() - start;
         printf("%s %p %04lx %04lx %lu\n", answered ? "ok" : "miss", (void*)window, pid, tid, waited);
         fflush(stdout);

@@ -5,13 +5,13 @@ namespace {
 
 bool IsDialogWindow(HWND window)
 {
-    char name[16] = "";
-    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
+    wchar_t name[16] = L"";
+    return GetClassNameW(window, name, 16) > 0 && lstrcmpW(name, L"#32770") == 0;
 }
 
 bool IsShownAndEnabled(HWND window)
 {
-    return (GetWindowLongA(window, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+    return (GetWindowLongW(window, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
 }
 
 // The innermost dialog around the window with the focus, when it can serve the key; else none.
@@ -38,5 +38,5 @@ bool TakenByDialogKeys(MSG* msg)
     if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
         return false;
     HWND dialog = KeyboardDialogOf(*msg);
-    return dialog && IsDialogMessageA(dialog, msg);
+    return dialog && IsDialogMessageW(dialog, msg);
 }

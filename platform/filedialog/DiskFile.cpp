@@ -9,6 +9,8 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "WideText.h"
+
 #include <fcntl.h>
 #include <io.h>
 #else
@@ -81,23 +83,10 @@ std::string DeviceReason(const std::string& device)
     return "it names a device (" + device + "), not a file.";
 }
 
-// The superscript port names as a message shows them: on Windows in the ANSI code page the A
-// functions show (1252: the bytes 0xB9, 0xB2, 0xB3), in words where that page has no such digits;
-// elsewhere in UTF-8.
+// The superscript port names as a message shows them (UTF-8, as every message of the programs).
 std::string SuperscriptPortNames()
 {
-#ifdef _WIN32
-    const wchar_t wide[] = L"COM\u00B9, COM\u00B2, COM\u00B3, LPT\u00B9, LPT\u00B2, LPT\u00B3";
-    char narrow[128] = "";
-    BOOL substituted = FALSE;
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, narrow, sizeof narrow, nullptr,
-                                           &substituted);
-    if (length > 0 && !substituted)
-        return narrow;
-    return "COM and LPT with a superscript 1, 2 or 3";
-#else
     return "COM\u00B9, COM\u00B2, COM\u00B3, LPT\u00B9, LPT\u00B2, LPT\u00B3";
-#endif
 }
 
 std::string ErrnoReason()
@@ -118,10 +107,10 @@ std::string GroupedCount(unsigned long long count)
 // The system's text for an error, without its line end and full stop.
 std::string ErrorText(DWORD error)
 {
-    char text[512] = "";
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                        text, sizeof text, nullptr);
-    std::string shown(text, length);
+    wchar_t text[512] = L"";
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, sizeof text / sizeof text[0], nullptr);
+    std::string shown = Utf8OfWide(std::wstring(text, length));
     while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r' || shown.back() == '.' || shown.back() == ' '))
         shown.pop_back();
     return shown.empty() ? "error " + std::to_string(error) : shown;
@@ -161,14 +150,35 @@ bool IsDiskFile(void* file)
     return file != INVALID_HANDLE_VALUE && file != nullptr && GetFileType(file) == FILE_TYPE_DISK;
 }
 
+std::string UnfitPathReason(const std::string& path)
+{
+    const std::wstring wide = WideOfUtf8(path);
+    if (Utf8OfWide(wide) != path)
+        return "its name is not whole UTF-8 text (a byte or a half of a character stands in it), so it names no "
+               "file Windows can be asked for; nothing was opened.";
+    // The full path the name stands for, as Windows completes a relative one.
+    const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    const std::size_t length = needed > 0 ? needed - 1 : wide.size();
+    if (length >= MAX_PATH)
+        return "its full path has " + std::to_string(length) + " characters; a file's full path may have at most " +
+            std::to_string(MAX_PATH - 1) + ", so it was not opened.";
+    return std::string();
+}
+
 namespace {
 
 // Opens a path that holds no device name, checked to be a disk file.
 Opened OpenChecked(const char* path, std::string& reason)
 {
     Opened opened;
-    HANDLE handle =
-        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::string unfit = UnfitPathReason(path);
+    if (!unfit.empty()) {
+        reason = unfit;
+        return opened;
+    }
+    const std::wstring wide = WideOfUtf8(path);
+    HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         opened.absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;

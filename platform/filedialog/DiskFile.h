@@ -9,7 +9,8 @@
 // Portable: the names are Windows' wherever the code runs; the superscript digits are found as
 // UTF-8 and as the bytes of the ANSI code page 1252 (0xB9, 0xB2, 0xB3), the two forms a name
 // reaches the programs in; the disk-file check is GetFileType on Windows and a regular file's mode
-// elsewhere.
+// elsewhere. A path is UTF-8: on Windows it is opened through the wide functions (CreateFileW), so
+// a name in any script opens whatever the system's ANSI code page.
 // Units: bytes. Failure: "" when a name holds no device name; nullptr and a reason when a file
 // cannot be opened as a disk file; DiskRead's other values and a reason when a file is not read.
 // Source: the Win32 rules of file names (reserved device names, superscript digits included);
@@ -53,6 +54,14 @@ std::string ReasonSentence(const std::string& reason);
 std::string BoundText(std::size_t limit);
 
 #ifdef _WIN32
+// Why Windows cannot be asked for the file `path` names, as a clause completing "The file ...
+// cannot be used: "; "" when it can. A name that is not whole UTF-8 (a stray byte, or half of a
+// UTF-16 surrogate pair written out as WTF-8 bytes) would reach Windows as another name; a full
+// path (a relative name completed by the current folder) of MAX_PATH characters or more is past
+// what Windows opens without the "\\?\" form. Characters are counted as UTF-16 code units, as
+// Windows counts them.
+std::string UnfitPathReason(const std::string& path);
+
 // True when `file`, an open Win32 handle (a HANDLE; declared here without <windows.h>), is a file
 // on a disk, not a device, a pipe or a console.
 bool IsDiskFile(void* file);

@@ -3,7 +3,9 @@
 
 #include "DiskFile.h"
 #include "WideText.h"
+#include "WindowsText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -15,25 +17,21 @@ namespace {
 struct GuardedWindow {
     HWND dialog;
     WNDPROC old;
-    bool wide; // asked for by GetOpenFileNameW or GetSaveFileNameW: its texts are UTF-16
 };
 std::vector<GuardedWindow> g_guarded;
 
-const GuardedWindow* GuardedOf(HWND dialog)
+WNDPROC OldProcedureOf(HWND dialog)
 {
     for (const GuardedWindow& guarded : g_guarded)
         if (guarded.dialog == dialog)
-            return &guarded;
+            return guarded.old;
     return nullptr;
 }
-
-// Whether the dialog the next guard goes on was asked for by a wide function.
-bool g_nextIsWide = false;
 
 // The dialog's own procedure given back as its window goes.
 void Unguard(HWND dialog, WNDPROC old)
 {
-    SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+    SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
     for (std::size_t k = 0; k < g_guarded.size(); ++k)
         if (g_guarded[k].dialog == dialog) {
             g_guarded.erase(g_guarded.begin() + static_cast<std::ptrdiff_t>(k));
@@ -41,51 +39,46 @@ void Unguard(HWND dialog, WNDPROC old)
         }
 }
 
-// A text the dialog gives (CDM_GETSPEC, CDM_GETFOLDERPATH): in the form its request was made in,
-// here in UTF-8 for a wide dialog.
-std::string DialogText(HWND dialog, UINT message, bool wide)
+// A text the dialog gives (CDM_GETSPEC, CDM_GETFOLDERPATH) in wide characters, as Windows holds it.
+std::wstring DialogText(HWND dialog, UINT message)
 {
-    if (wide) {
-        std::vector<wchar_t> text(kFileNameChars, L'\0');
-        const LRESULT length = SendMessageW(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
-        return length > 0 ? Utf8OfWide(text.data()) : std::string();
-    }
-    std::vector<char> text(kFileNameChars, '\0');
-    const LRESULT length = SendMessageA(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
-    return length > 0 ? std::string(text.data()) : std::string();
+    std::vector<wchar_t> text(kFileNameChars, L'\0');
+    const LRESULT length = SendMessageW(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
+    return length > 0 ? std::wstring(text.data()) : std::wstring();
+}
+
+void WarnAboutName(HWND dialog, const std::string& text)
+{
+    MessageBoxUtf8(dialog, text, "File Name", MB_OK | MB_ICONWARNING);
 }
 
 // The dialog's own procedure, with OK taken first: a name too long is refused here.
 LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const GuardedWindow* guarded = GuardedOf(dialog);
-    const WNDPROC old = guarded ? guarded->old : nullptr;
-    const bool wide = guarded && guarded->wide;
-    // The guard's box, in the form of the dialog's texts.
-    auto warn = [dialog, wide](const std::string& text) {
-        if (wide)
-            MessageBoxW(dialog, WideOfUtf8(text).c_str(), L"File Name", MB_OK | MB_ICONWARNING);
-        else
-            MessageBoxA(dialog, text.c_str(), "File Name", MB_OK | MB_ICONWARNING);
-    };
+    const WNDPROC old = OldProcedureOf(dialog);
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        const std::string typed = DialogText(dialog, CDM_GETSPEC, wide);
-        const std::string path = TypedFullPath(DialogText(dialog, CDM_GETFOLDERPATH, wide), typed);
+        const std::wstring typedWide = DialogText(dialog, CDM_GETSPEC);
+        const std::string halfCharacter = UnpairedSurrogateRefusal(typedWide);
+        if (!halfCharacter.empty()) {
+            WarnAboutName(dialog, halfCharacter);
+            return 0;
+        }
+        const std::string typed = Utf8OfWide(typedWide);
+        const std::string path = TypedFullPath(Utf8OfWide(DialogText(dialog, CDM_GETFOLDERPATH)), typed);
         if (PathTooLong(typed) || PathTooLong(path)) {
-            const std::string text = PathTooLongMessage(PathTooLong(path) ? path : typed);
-            warn(text);
+            WarnAboutName(dialog, PathTooLongMessage(PathTooLong(path) ? path : typed));
             return 0;
         }
         // A name with a wildcard is the dialog's filter of the files it lists, never a file's name.
         const std::string refusal = typed.find_first_of("*?") == std::string::npos ? FileNameRefusal(typed) : "";
         if (!refusal.empty()) {
-            warn(refusal);
+            WarnAboutName(dialog, refusal);
             return 0;
         }
     }
     if (message == WM_NCDESTROY && old)
         Unguard(dialog, old);
-    return old ? CallWindowProcA(old, dialog, message, wParam, lParam) : DefWindowProcA(dialog, message, wParam, lParam);
+    return old ? CallWindowProcW(old, dialog, message, wParam, lParam) : DefWindowProcW(dialog, message, wParam, lParam);
 }
 
 // The thread's hook on window creation while a guarded dialog is asked for (one at a time: a
@@ -107,12 +100,11 @@ LRESULT CALLBACK GuardOnCreation(int code, WPARAM wParam, LPARAM lParam)
     HHOOK hook = g_creationHook;
     if (code == HCBT_CREATEWND) {
         HWND dialog = reinterpret_cast<HWND>(wParam);
-        const CBT_CREATEWNDA* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
-        char kind[16] = "";
-        if (!(creation->lpcs->style & WS_CHILD) && GetClassNameA(dialog, kind, sizeof kind) &&
-            lstrcmpA(kind, "#32770") == 0) {
-            const LONG_PTR old = SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
-            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old), g_nextIsWide});
+        const CBT_CREATEWNDW* creation = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
+        wchar_t kind[16] = L"";
+        if (!(creation->lpcs->style & WS_CHILD) && GetClassNameW(dialog, kind, 16) && lstrcmpW(kind, L"#32770") == 0) {
+            const LONG_PTR old = SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
+            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old)});
             StopWatchingCreation();
             return 0;
         }
@@ -131,17 +123,48 @@ std::string TypedFullPath(const std::string& folder, const std::string& typed)
     return folder + (last == '\\' || last == '/' ? "" : "\\") + typed;
 }
 
-bool PathTooLong(const std::string& path) { return path.size() >= MAX_PATH; }
+bool PathTooLong(const std::string& path) { return WideOfUtf8(path).size() >= MAX_PATH; }
 
 std::string PathTooLongMessage(const std::string& path)
 {
-    // The path in lines of 64 characters, so that the box keeps to the screen.
+    // The path in lines of 64 characters, so that the box keeps to the screen; a line never ends
+    // between the two halves of a surrogate pair.
+    const std::wstring wide = WideOfUtf8(path);
     std::string lines;
-    for (std::size_t from = 0; from < path.size(); from += 64)
-        lines += path.substr(from, 64) + "\r\n";
+    for (std::size_t from = 0; from < wide.size();) {
+        std::size_t count = std::min<std::size_t>(64, wide.size() - from);
+        if (count == 64 && wide[from + count - 1] >= 0xD800 && wide[from + count - 1] <= 0xDBFF)
+            --count;
+        lines += Utf8OfWide(wide.substr(from, count)) + "\r\n";
+        from += count;
+    }
     return "The name is too long for the file system:\r\n\r\n" + lines + "\r\nIts full path has " +
-        std::to_string(path.size()) + " characters; a file's full path may have at most " +
+        std::to_string(wide.size()) + " characters; a file's full path may have at most " +
         std::to_string(MAX_PATH - 1) + ". Choose a shorter name or another folder.";
+}
+
+std::string UnpairedSurrogateRefusal(const std::wstring& name)
+{
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const wchar_t unit = name[at];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high && at + 1 < name.size() && name[at + 1] >= 0xDC00 && name[at + 1] <= 0xDFFF) {
+            ++at;
+            continue;
+        }
+        if (!high && !low)
+            continue;
+        static const char kDigits[] = "0123456789ABCDEF";
+        std::string code = "U+";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            code += kDigits[(unit >> shift) & 15];
+        // Named as well as text can: the half shown as the replacement character.
+        return "The name \"" + Utf8OfWide(name) + "\" holds half of a character (the code unit " + code + " at character " +
+            std::to_string(at + 1) + ", without its other half), which no text of this program can hold: the file " +
+            "would be looked for under another name.\r\n\r\nChoose another name.";
+    }
+    return std::string();
 }
 
 namespace {
@@ -204,15 +227,20 @@ void GuardLongFileNames(OPENFILENAMEA& request)
     request.Flags |= OFN_EXPLORER;
 }
 
+void GuardLongFileNames(OPENFILENAMEW& request)
+{
+    request.Flags |= OFN_EXPLORER;
+}
+
 namespace {
 
-// Calls `show` with the guard waiting for the dialog's window.
-template <typename Show> BOOL WithGuardOnNextDialog(bool wide, Show show)
+// Calls the dialog with the guard's hook on the thread for the length of the call.
+template <typename Call, typename Request>
+BOOL CallWithGuard(Call call, Request& request)
 {
     StopWatchingCreation();
-    g_nextIsWide = wide;
-    g_creationHook = SetWindowsHookExA(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
-    const BOOL chosen = show();
+    g_creationHook = SetWindowsHookExW(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
+    const BOOL chosen = call(&request);
     StopWatchingCreation();
     return chosen;
 }
@@ -221,15 +249,10 @@ template <typename Show> BOOL WithGuardOnNextDialog(bool wide, Show show)
 
 BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request)
 {
-    return WithGuardOnNextDialog(false, [&] { return call(&request); });
-}
-
-void GuardLongFileNames(OPENFILENAMEW& request)
-{
-    request.Flags |= OFN_EXPLORER;
+    return CallWithGuard(call, request);
 }
 
 BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request)
 {
-    return WithGuardOnNextDialog(true, [&] { return call(&request); });
+    return CallWithGuard(call, request);
 }

@@ -11,7 +11,9 @@
 // that the file system would keep under another name or not at all (a character Windows does not
 // allow in a name, a trailing dot or blank): the dialog would cut "a\"b.dat" to "b.dat", add the
 // extension to "trail.dat " ("trail.dat .dat"), and the system drops the dot of "trail.dat.".
-// Units: characters. Failure: what the dialog call returns (FALSE when cancelled or failed).
+// A name that holds half of a UTF-16 surrogate pair (a file named so by another program) is
+// refused too: the programs keep names in UTF-8, which cannot hold it.
+// Units: characters (UTF-16 code units, as Windows counts a path). Failure: what the dialog call returns (FALSE when cancelled or failed).
 // Source: the Win32 limit of a path, MAX_PATH (260 characters with its ending NUL); the Win32
 // rules of file names (no < > : " / \ | ? * or control characters in a name, and a name's
 // trailing dots and blanks dropped).
@@ -29,10 +31,17 @@ constexpr DWORD kFileNameChars = 32768;
 // The full path a typed name stands for in `folder`: the name itself when it is absolute ("X:\",
 // "X:/", "\\server", "\"), otherwise folder, a separator and the name.
 std::string TypedFullPath(const std::string& folder, const std::string& typed);
-// True when the path cannot be named by a program of MAX_PATH characters (259 and the NUL).
+// True when the path (UTF-8) cannot be named by a program of MAX_PATH characters (259 and the
+// NUL), counted as Windows counts them, in UTF-16 code units.
 bool PathTooLong(const std::string& path);
 // The message for such a name: it (in lines of 64 characters), its length and the limit.
 std::string PathTooLongMessage(const std::string& path);
+
+// The message refusing a name as Windows gives it (UTF-16) that holds half of a surrogate pair: no
+// UTF-8 text holds it, so the name would come back as another ("\uFFFD" in its place); "" when every
+// surrogate is paired. The message shows the name with the half as U+FFFD and names the half's code
+// unit and place.
+std::string UnpairedSurrogateRefusal(const std::wstring& name);
 
 // The message refusing a name (typed, or a path) that the file system would store under another
 // name or not at all; "" when every folder and file name in it is sound. A name as a whole in
@@ -43,14 +52,18 @@ std::string PathTooLongMessage(const std::string& path);
 std::string FileNameRefusal(const std::string& name);
 
 // Makes the request an Explorer-style dialog, the one the guard serves.
+void GuardLongFileNames(OPENFILENAMEW& request);
 void GuardLongFileNames(OPENFILENAMEA& request);
 
-// GetOpenFileNameA or GetSaveFileNameA (called through a pointer: a program may load comdlg32 late).
+// GetOpenFileNameW or GetSaveFileNameW (called through a pointer: a program may load comdlg32
+// late); the ANSI pair is served as well while callers move to the wide one.
+typedef BOOL(WINAPI* WideFileDialogCall)(OPENFILENAMEW*);
 typedef BOOL(WINAPI* FileDialogCall)(OPENFILENAMEA*);
 
 // Shows the dialog by `call` with the guard on its OK: the first top-level dialog window the
-// thread makes during the call, the file dialog, takes the guard as it is made. Returns what
-// `call` returns.
+// thread makes during the call, the file dialog, takes the guard as it is made. The name typed is
+// read in wide characters and checked as UTF-8. Returns what `call` returns.
+BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request);
 BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request);
 
 // The same for the wide dialogs (GetOpenFileNameW, GetSaveFileNameW): the typed name and folder

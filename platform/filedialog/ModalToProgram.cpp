@@ -19,7 +19,7 @@ BOOL CALLBACK OtherWindowsDisabled::Collect(HWND window, LPARAM self)
 {
     auto* me = reinterpret_cast<OtherWindowsDisabled*>(self);
     // Read from the style alone: a top-level window is shown and enabled by its own bits.
-    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
     if (window != me->keep_ && (style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE)
         me->disabled_.push_back(window);
     return TRUE;
@@ -50,7 +50,7 @@ ModalsUp g_modals;
 // message box is made with none, a file dialog with comdlg32's).
 bool ProgramWindow(HWND window)
 {
-    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)) == GetModuleHandleA(nullptr);
+    return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)) == GetModuleHandleW(nullptr);
 }
 
 // A window of the program about to be activated behind the file dialog or box is disabled and left
@@ -91,8 +91,8 @@ ModalUpScope::ModalUpScope(HWND owner) : others_(owner)
     g_modals.owners.push_back(owner);
     if (g_modals.owners.size() > 1)
         return;
-    g_modals.hook = SetWindowsHookExA(WH_CBT, RefuseActivationBehindModal, nullptr, GetCurrentThreadId());
-    g_modals.commandHook = SetWindowsHookExA(WH_GETMESSAGE, DropPostedCommands, nullptr, GetCurrentThreadId());
+    g_modals.hook = SetWindowsHookExW(WH_CBT, RefuseActivationBehindModal, nullptr, GetCurrentThreadId());
+    g_modals.commandHook = SetWindowsHookExW(WH_GETMESSAGE, DropPostedCommands, nullptr, GetCurrentThreadId());
 }
 
 ModalUpScope::~ModalUpScope()

@@ -89,7 +89,7 @@ bool ReadDialogTemplateFont(const BYTE* data, std::size_t size, DialogTemplateFo
 
 const BYTE* DialogTemplateData(HINSTANCE module, int templateId, std::size_t* size)
 {
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(templateId), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), reinterpret_cast<LPCWSTR>(RT_DIALOG));
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
     *size = data ? SizeofResource(module, found) : 0;
@@ -149,14 +149,14 @@ HWND CreateDialogAtPoints(HINSTANCE instance, int templateId, const DialogTempla
     const BYTE* data = DialogTemplateData(instance, templateId, &size);
     const bool named = font.pointsAt != 0 && font.pointsAt + 2 <= size; // a font whose size can change
     if (!data || font.styleAt + sizeof style > size || ((points == font.points || !named) && style == font.style))
-        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+        return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure, parameter);
     std::vector<BYTE> fitted(data, data + size);
     if (named) {
         const WORD fittedPoints = static_cast<WORD>(points);
         std::memcpy(fitted.data() + font.pointsAt, &fittedPoints, sizeof fittedPoints);
     }
     std::memcpy(fitted.data() + font.styleAt, &style, sizeof style);
-    HWND dialog = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(fitted.data()), owner,
+    HWND dialog = CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(fitted.data()), owner,
                                              procedure, parameter);
     if (dialog && named)
         RecordDialogLayoutScale(dialog, DialogTemplateLayoutScale(font, points, WindowDpi(dialog)));
@@ -170,11 +170,11 @@ HWND CreateDialogFittingWorkArea(HINSTANCE instance, int templateId, HWND owner,
     DialogTemplateFont font;
     const BYTE* data = DialogTemplateData(instance, templateId, &size);
     if (!data || !ReadDialogTemplateFont(data, size, &font) || font.pointsAt == 0)
-        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+        return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure, parameter);
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor))
-        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure, parameter);
     const RECT& work = monitor.rcWork;
     const int points = FittingDialogPoints(font, WindowDpi(owner), [&work](SIZE outer) {
         return outer.cx <= work.right - work.left && outer.cy <= work.bottom - work.top;

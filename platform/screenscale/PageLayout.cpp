@@ -52,9 +52,9 @@ void FillPageWithList(HWND page)
 {
     HWND list = nullptr;
     for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        char name[16] = "";
-        GetClassNameA(control, name, sizeof name);
-        if (lstrcmpiA(name, "ListBox") == 0)
+        wchar_t name[16] = L"";
+        GetClassNameW(control, name, 16);
+        if (lstrcmpiW(name, L"ListBox") == 0)
             list = control;
     }
     if (!list)

@@ -7,10 +7,10 @@
 
 namespace {
 
-const char kToldDpiProperty[] = "ScreenScaleToldDpi";
+const wchar_t kToldDpiProperty[] = L"ScreenScaleToldDpi";
 
 // A dialog's layout scale, in 1/65536.
-const char kLayoutScaleProperty[] = "DialogLayoutScale";
+const wchar_t kLayoutScaleProperty[] = L"DialogLayoutScale";
 const double kLayoutScaleUnit = 65536.0;
 
 }  // namespace
@@ -18,18 +18,18 @@ const double kLayoutScaleUnit = 65536.0;
 void NoteWindowDpi(HWND window, UINT dpi)
 {
     if (window && dpi > 0)
-        SetPropA(window, kToldDpiProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
+        SetPropW(window, kToldDpiProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
 }
 
 UINT WindowDpi(HWND window)
 {
     HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
-    const INT_PTR told = root ? reinterpret_cast<INT_PTR>(GetPropA(root, kToldDpiProperty)) : 0;
+    const INT_PTR told = root ? reinterpret_cast<INT_PTR>(GetPropW(root, kToldDpiProperty)) : 0;
     if (told > 0)
         return static_cast<UINT>(told);
     using GetDpiForWindowProc = UINT(WINAPI*)(HWND);
     static const GetDpiForWindowProc getDpiForWindow = reinterpret_cast<GetDpiForWindowProc>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (window && getDpiForWindow) {
         const UINT dpi = getDpiForWindow(window);
         if (dpi > 0)
@@ -73,18 +73,18 @@ namespace {
 
 // The pixels of 4 horizontal and 8 vertical dialog units with the face at `points` at `dpi`: the
 // average width of the letters and the line height, as the dialog manager takes them.
-SIZE BaseUnitsOf(const LOGFONTA& face, int points, UINT dpi)
+SIZE BaseUnitsOf(const LOGFONTW& face, int points, UINT dpi)
 {
-    LOGFONTA sized = face;
+    LOGFONTW sized = face;
     sized.lfHeight = -MulDiv(points, static_cast<int>(dpi), 72);
     sized.lfWidth = 0;
-    HFONT font = CreateFontIndirectA(&sized);
+    HFONT font = CreateFontIndirectW(&sized);
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(screen, &metrics);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
     SIZE letters = {};
-    GetTextExtentPoint32A(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    GetTextExtentPoint32W(screen, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
     DeleteObject(font);
@@ -95,19 +95,19 @@ SIZE BaseUnitsOf(const LOGFONTA& face, int points, UINT dpi)
 
 void RecordDialogLayoutScale(HWND dialog, double scale)
 {
-    SetPropA(dialog, kLayoutScaleProperty,
+    SetPropW(dialog, kLayoutScaleProperty,
              reinterpret_cast<HANDLE>(static_cast<INT_PTR>(scale * kLayoutScaleUnit + 0.5)));
 }
 
 double RecordedDialogLayoutScale(HWND dialog)
 {
-    const INT_PTR scale = dialog ? reinterpret_cast<INT_PTR>(GetPropA(dialog, kLayoutScaleProperty)) : 0;
+    const INT_PTR scale = dialog ? reinterpret_cast<INT_PTR>(GetPropW(dialog, kLayoutScaleProperty)) : 0;
     return scale > 0 ? scale / kLayoutScaleUnit : 0.0;
 }
 
 void ForgetDialogLayoutScale(HWND dialog)
 {
-    RemovePropA(dialog, kLayoutScaleProperty);
+    RemovePropW(dialog, kLayoutScaleProperty);
 }
 
 double DialogLayoutScale(HWND dialog)
@@ -117,9 +117,9 @@ double DialogLayoutScale(HWND dialog)
     const UINT dpi = WindowDpi(dialog);
     if (dpi == kBaseDpi)
         return 1.0;
-    LOGFONTA face = {};
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
-    if (!font || !GetObjectA(font, sizeof face, &face) || face.lfHeight == 0)
+    LOGFONTW face = {};
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    if (!font || !GetObjectW(font, sizeof face, &face) || face.lfHeight == 0)
         return PictureScale(dpi);
     const int points = MulDiv(face.lfHeight < 0 ? -face.lfHeight : face.lfHeight, 72, static_cast<int>(dpi));
     const SIZE at96 = BaseUnitsOf(face, points, kBaseDpi), now = BaseUnitsOf(face, points, dpi);
@@ -164,7 +164,7 @@ void EndScaledDrawing(const ScaledDrawing& drawing)
 HBITMAP CopyBitmapToSize(HBITMAP bitmap, int width, int height)
 {
     BITMAP size = {};
-    if (!bitmap || !GetObjectA(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
+    if (!bitmap || !GetObjectW(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
         return nullptr;
     if (width == size.bmWidth && height == size.bmHeight)
         return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
@@ -246,7 +246,7 @@ struct StoredBitmap {
 StoredBitmap FindStoredBitmap(HINSTANCE module, int bitmapId)
 {
     StoredBitmap stored;
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(bitmapId), reinterpret_cast<LPCWSTR>(RT_BITMAP));
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const BYTE* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
     const std::size_t size = found ? SizeofResource(module, found) : 0;
@@ -366,7 +366,7 @@ Coverage CoverageOf(int from, int to)
 HBITMAP ShrinkBitmapToSize(HBITMAP bitmap, int width, int height)
 {
     BITMAP size = {};
-    if (!bitmap || !GetObjectA(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
+    if (!bitmap || !GetObjectW(bitmap, sizeof size, &size) || width <= 0 || height <= 0)
         return nullptr;
     if (width > size.bmWidth || height > size.bmHeight || (width == size.bmWidth && height == size.bmHeight))
         return CopyBitmapToSize(bitmap, width, height);

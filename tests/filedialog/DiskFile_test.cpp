@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "DiskFile.h"
 
@@ -99,12 +100,8 @@ TEST(DeviceNames, AreFoundInAnyCaseWithAnyExtensionAnywhereInAPath)
     EXPECT_NE(message.find(", CONIN$ and CONOUT$ name devices, with any extension.\r\n\r\nChoose another name."),
               std::string::npos)
         << message;
-#ifdef _WIN32
-    const bool page1252 = GetACP() == 1252;
-    const std::string superscripts = page1252 ? "COM\xB9, COM\xB2, COM\xB3, LPT\xB9, LPT\xB2, LPT\xB3" : "superscript";
-#else
+    // UTF-8 on every system: the message reaches Windows through the wide functions.
     const std::string superscripts = "COM\u00B9, COM\u00B2, COM\u00B3, LPT\u00B9, LPT\u00B2, LPT\u00B3";
-#endif
     EXPECT_NE(message.find(superscripts), std::string::npos) << message;
 }
 
@@ -234,3 +231,152 @@ TEST(DiskFile, BoundsAreSaidInTheirUnit)
     for (const auto& c : cases)
         EXPECT_EQ(BoundText(c.limit), c.said) << c.limit;
 }
+
+#ifdef _WIN32
+
+#include "FileNameGuard.h"
+#include "WideText.h"
+
+namespace {
+
+// A folder of the scratch folder, named in UTF-8, made through the wide functions and removed with
+// its files when the object goes.
+struct WideScratchFolder {
+    explicit WideScratchFolder(const std::string& name) : path(::testing::TempDir() + name)
+    {
+        CreateDirectoryW(WideOfUtf8(path).c_str(), nullptr);
+    }
+    ~WideScratchFolder()
+    {
+        for (const std::string& file : files)
+            DeleteFileW(WideOfUtf8(file).c_str());
+        RemoveDirectoryW(WideOfUtf8(path).c_str());
+    }
+    // Writes `bytes` to the file `name` of the folder through CreateFileW; its UTF-8 path.
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        const std::string file = path + "\\" + name;
+        HANDLE handle = CreateFileW(WideOfUtf8(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        if (handle != INVALID_HANDLE_VALUE) {
+            WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+            CloseHandle(handle);
+            files.push_back(file);
+        }
+        return file;
+    }
+    std::string path;
+    std::vector<std::string> files;
+};
+
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string text;
+    for (int k = 0; k < count; ++k)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+// A path in any script opens whatever the system's ANSI code page: letters beyond it had reached
+// Windows as "?" ("Invalid name"). Cyrillic, Greek, Chinese and an emoji (a surrogate pair in
+// UTF-16), in a folder and a file name; the bytes read are those written.
+TEST(DiskFile, APathInAnyScriptOpens)
+{
+    WideScratchFolder folder("\xE5\xB0\x8F\xE6\x83\x91\xE6\x98\x9F");  // 小惑星
+    const std::string names[] = {"\xD0\xA6\xD0\xB5\xD1\x80\xD0\xB5\xD1\x80\xD0\xB0.dat",  // Церера.dat
+                                 "\xCE\xA9.dat",                                          // Ω.dat
+                                 "\xF0\x9F\x8C\x8C ceres.dat"};                           // 🌌 ceres.dat
+    for (const std::string& name : names) {
+        const std::string path = folder.Write(name, "1 Ceres\r\n" + name);
+        ASSERT_EQ(folder.files.size() > 0 && folder.files.back() == path, true) << name << " was not made";
+        std::string text, reason;
+        EXPECT_EQ(ReadDiskFile(path.c_str(), 1024, text, reason), DiskRead::Read) << path << ": " << reason;
+        EXPECT_EQ(text, "1 Ceres\r\n" + name);
+        std::FILE* file = OpenDiskFileForReading(path.c_str(), reason);
+        EXPECT_NE(file, nullptr) << reason;
+        if (file)
+            std::fclose(file);
+    }
+}
+
+// Windows counts a path in UTF-16 code units: 200 Cyrillic letters are 400 bytes of UTF-8 but 200
+// characters, within MAX_PATH (260 with the NUL), and open; a path past it is refused by its
+// length, in characters, before anything is opened.
+TEST(DiskFile, APathIsMeasuredInWindowsCharactersAndOneTooLongIsRefusedSayingSo)
+{
+    const std::string cyrillic = "\xD0\x96";  // Ж
+    const std::string base = ::testing::TempDir();
+    // The scratch folder's own length is kept well under the limit for the case that opens.
+    ASSERT_LT(WideOfUtf8(base).size(), 40u) << base;
+    // Two folders of 90 letters (a host's file system holds 255 bytes a name).
+    WideScratchFolder outer(Repeated(cyrillic, 90));
+    WideScratchFolder folder(Repeated(cyrillic, 90) + "\\" + Repeated(cyrillic, 90));
+    const std::string path = folder.Write(Repeated(cyrillic, 20) + ".dat", "x");
+    ASSERT_GT(path.size(), 400u);
+    std::string text, reason;
+    EXPECT_EQ(ReadDiskFile(path.c_str(), 16, text, reason), DiskRead::Read) << reason;
+    EXPECT_FALSE(PathTooLong(path));
+
+    const std::string tooLong = folder.path + "\\" + Repeated(cyrillic, 100) + ".dat";
+    const std::size_t characters = WideOfUtf8(::testing::TempDir()).size() + 90 + 1 + 90 + 1 + 100 + 4;
+    EXPECT_EQ(ReadDiskFile(tooLong.c_str(), 16, text, reason), DiskRead::Refused);
+    EXPECT_EQ(reason, "its full path has " + std::to_string(characters) +
+                          " characters; a file's full path may have at most 259, so it was not opened.");
+    EXPECT_TRUE(PathTooLong(tooLong));
+}
+
+// The file dialog's guard measures as Windows does too, and cuts its message's lines between
+// characters: an emoji (two UTF-16 units) across the 64th unit stays whole.
+TEST(FileNameGuard, ALongNameIsMeasuredAndShownInWholeCharacters)
+{
+    const std::string emoji = "\xF0\x9F\x8C\x8C";  // U+1F30C, two units
+    EXPECT_FALSE(PathTooLong("C:\\" + Repeated("\xD0\x96", 256)));  // 259 units, 515 bytes
+    EXPECT_TRUE(PathTooLong("C:\\" + Repeated("\xD0\x96", 257)));   // 260 units
+    EXPECT_TRUE(PathTooLong("C:\\" + Repeated(emoji, 129)));        // 3 + 258 units
+    const std::string path = "C:\\" + Repeated("a", 60) + emoji + Repeated(emoji, 100);
+    const std::string message = PathTooLongMessage(path);
+    EXPECT_EQ(message.find("\xEF\xBF\xBD"), std::string::npos) << "a half character shown as U+FFFD";
+    EXPECT_NE(message.find("\r\n" + emoji), std::string::npos) << "the emoji at units 64-65 starts the next line";
+    EXPECT_NE(message.find("Its full path has 265 characters; a file's full path may have at most 259."),
+              std::string::npos)
+        << message;
+}
+
+// A name Windows gives with half of a surrogate pair (another program may name a file so) cannot
+// be held in UTF-8: it is refused naming the half and where it stands; paired halves are a
+// character and pass. The Unicode Standard, 3.8 and 3.9: D800-DBFF lead, DC00-DFFF trail.
+TEST(FileNameGuard, AHalfOfASurrogatePairIsRefusedSayingWhereItStands)
+{
+    const struct {
+        std::wstring name;
+        const char* unit;  // "" when the name passes
+        int at;
+    } cases[] = {
+        {L"\xD83D\xDE00.dat", "", 0},    // a whole emoji
+        {L"a\xD83D.dat", "U+D83D", 2},  // a lead without its trail
+        {L"a.da\xDE00", "U+DE00", 5},   // a trail without its lead
+        {L"\xDE00\xD83D", "U+DE00", 1}, // the two in the wrong order
+        {L"ceres\xD83D", "U+D83D", 6},  // a lead at the end
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = UnpairedSurrogateRefusal(c.name);
+        if (*c.unit == '\0') {
+            EXPECT_EQ(refusal, "") << Utf8OfWide(c.name);
+            continue;
+        }
+        EXPECT_NE(refusal.find(std::string("the code unit ") + c.unit + " at character " + std::to_string(c.at)),
+                  std::string::npos)
+            << refusal;
+        EXPECT_NE(refusal.find("Choose another name"), std::string::npos) << refusal;
+    }
+    // The reader refuses such a half written out in bytes (WTF-8), which would name another file.
+    std::string text, reason;
+    const std::string halfWritten = ::testing::TempDir() + "ceres\xED\xA0\xBD.dat";
+    EXPECT_EQ(ReadDiskFile(halfWritten.c_str(), 16, text, reason), DiskRead::Refused);
+    EXPECT_EQ(reason.rfind("its name is not whole UTF-8 text", 0), 0u) << reason;
+}
+
+#endif
