@@ -7,6 +7,8 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include "WideText.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -167,8 +169,8 @@ namespace {
 Opened OpenChecked(const char* path, std::string& reason)
 {
     Opened opened;
-    HANDLE handle =
-        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         opened.absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;

@@ -2,6 +2,7 @@
 #include "FileNameGuard.h"
 
 #include "DiskFile.h"
+#include "WideText.h"
 
 #include <cctype>
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 struct GuardedWindow {
     HWND dialog;
     WNDPROC old;
+    bool wide; // a dialog of the wide functions, whose texts are UTF-16
 };
 std::vector<GuardedWindow> g_guarded;
 
@@ -36,8 +38,23 @@ void Unguard(HWND dialog, WNDPROC old)
         }
 }
 
+bool IsWideDialog(HWND dialog)
+{
+    for (const GuardedWindow& guarded : g_guarded)
+        if (guarded.dialog == dialog)
+            return guarded.wide;
+    return false;
+}
+
+// A text the dialog gives, in UTF-8 (a wide dialog writes UTF-16 whatever the message's form).
 std::string DialogText(HWND dialog, UINT message)
 {
+    if (IsWideDialog(dialog)) {
+        std::vector<wchar_t> wide(kFileNameChars, L'\0');
+        const LRESULT length =
+            SendMessageW(dialog, message, static_cast<WPARAM>(wide.size()), reinterpret_cast<LPARAM>(wide.data()));
+        return length > 0 ? Utf8OfWide(wide.data()) : std::string();
+    }
     std::vector<char> text(kFileNameChars, '\0');
     const LRESULT length = SendMessageA(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
     return length > 0 ? std::string(text.data()) : std::string();
@@ -50,15 +67,21 @@ LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
         const std::string typed = DialogText(dialog, CDM_GETSPEC);
         const std::string path = TypedFullPath(DialogText(dialog, CDM_GETFOLDERPATH), typed);
+        const bool wide = IsWideDialog(dialog);
+        const auto warn = [dialog, wide](const std::string& text) {
+            if (wide)
+                MessageBoxW(dialog, WideOfUtf8(text).c_str(), L"File Name", MB_OK | MB_ICONWARNING);
+            else
+                MessageBoxA(dialog, text.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+        };
         if (PathTooLong(typed) || PathTooLong(path)) {
-            const std::string text = PathTooLongMessage(PathTooLong(path) ? path : typed);
-            MessageBoxA(dialog, text.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+            warn(PathTooLongMessage(PathTooLong(path) ? path : typed));
             return 0;
         }
         // A name with a wildcard is the dialog's filter of the files it lists, never a file's name.
         const std::string refusal = typed.find_first_of("*?") == std::string::npos ? FileNameRefusal(typed) : "";
         if (!refusal.empty()) {
-            MessageBoxA(dialog, refusal.c_str(), "File Name", MB_OK | MB_ICONWARNING);
+            warn(refusal);
             return 0;
         }
     }
@@ -68,8 +91,9 @@ LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 }
 
 // The thread's hook on window creation while a guarded dialog is asked for (one at a time: a
-// file dialog is modal).
+// file dialog is modal), and whether that dialog is one of the wide functions.
 HHOOK g_creationHook = nullptr;
+bool g_creatingWide = false;
 
 void StopWatchingCreation()
 {
@@ -91,7 +115,7 @@ LRESULT CALLBACK GuardOnCreation(int code, WPARAM wParam, LPARAM lParam)
         if (!(creation->lpcs->style & WS_CHILD) && GetClassNameA(dialog, kind, sizeof kind) &&
             lstrcmpA(kind, "#32770") == 0) {
             const LONG_PTR old = SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
-            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old)});
+            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old), g_creatingWide});
             StopWatchingCreation();
             return 0;
         }
@@ -186,6 +210,22 @@ void GuardLongFileNames(OPENFILENAMEA& request)
 BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request)
 {
     StopWatchingCreation();
+    g_creatingWide = false;
+    g_creationHook = SetWindowsHookExA(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
+    const BOOL chosen = call(&request);
+    StopWatchingCreation();
+    return chosen;
+}
+
+void GuardLongFileNames(OPENFILENAMEW& request)
+{
+    request.Flags |= OFN_EXPLORER;
+}
+
+BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request)
+{
+    StopWatchingCreation();
+    g_creatingWide = true;
     g_creationHook = SetWindowsHookExA(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
     const BOOL chosen = call(&request);
     StopWatchingCreation();

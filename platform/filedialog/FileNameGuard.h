@@ -52,3 +52,9 @@ typedef BOOL(WINAPI* FileDialogCall)(OPENFILENAMEA*);
 // thread makes during the call, the file dialog, takes the guard as it is made. Returns what
 // `call` returns.
 BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request);
+
+// The same for the wide dialogs (GetOpenFileNameW, GetSaveFileNameW): the names they hold are
+// read in UTF-16 and checked as UTF-8, and the guard's messages shown in wide characters.
+void GuardLongFileNames(OPENFILENAMEW& request);
+typedef BOOL(WINAPI* WideFileDialogCall)(OPENFILENAMEW*);
+BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request);
