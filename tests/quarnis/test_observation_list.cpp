@@ -97,6 +97,16 @@ TEST(ObservationLine, WorkedExamples)
               "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 °  15 '  0 \" ");
 }
 
+// The observation file keeps the bytes it always had: each degree sign as the Windows-1252 byte B0
+// (the list shows it as UTF-8, C2 B0); any other text, a name in Greek among it, as it is.
+TEST(ObservationLine, TheFileHoldsTheDegreeSignAsTheByteB0)
+{
+    const std::string line = LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042"));
+    EXPECT_EQ(ObservationFileText(line),
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
+    EXPECT_EQ(ObservationFileText("\xCE\xA9 12 \xC2\xB0\xC2\xB0\r\n\xC2"), "\xCE\xA9 12 \xB0\xB0\r\n\xC2");
+}
+
 // Rounded to the hundredth of a second first and then split, so a carry reaches the minutes, the
 // degrees and the hours (24 h reads 0 h); a declination that rounds to zero is not negative.
 TEST(ObservationLine, EdgeValues)
