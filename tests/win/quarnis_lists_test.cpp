@@ -159,7 +159,7 @@ TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)
     ASSERT_TRUE(ClickButton(QuarnisWindows().hObsEditor, "Save Observation Data As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("eros-many.dat", saved));
-    EXPECT_EQ(saved, text);
+    EXPECT_EQ(saved, ObservationFileText(text));
     DeleteFileA("eros-many.dat");
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");
