@@ -27,7 +27,7 @@ std::string DeviceNameIn(const std::string& path);
 // The message refusing a path that holds a device name, naming it; "" when it holds none.
 std::string DeviceNameRefusal(const std::string& path);
 
-// Opens `path` for reading in binary as a disk file. A device name is refused before anything is
+// Opens `path` (UTF-8) for reading in binary as a disk file. A device name is refused before anything is
 // opened; what opens and is not a disk file is closed unread. On failure returns nullptr and sets
 // `reason` to a clause that completes "The file ... cannot be used: " ("it could not be opened
 // (No such file or directory).", "it names a device (COM1), not a file.").

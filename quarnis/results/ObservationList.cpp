@@ -43,7 +43,7 @@ std::string DeclinationText(double degrees)
 {
     bool negative = false;
     const SexagesimalFieldTexts p = PlaceParts(degrees, false, &negative);
-    const std::string text = p.whole + " \xB0  " + p.minutes + " '  " + p.seconds + " \" ";
+    const std::string text = p.whole + " °  " + p.minutes + " '  " + p.seconds + " \" ";
     // Negative: the parts are written without their signs, inside "- [" and "]".
     return negative ? "- [" + text + "]" : text;
 }
@@ -501,4 +501,19 @@ ListColumnPlaces ObservationColumnPlacesOf(const std::string& name, const std::v
                                            std::size_t hyphens)
 {
     return ObservationColumnPlacesOf(name, ObservationCellsOf(rows), hyphens);
+}
+
+std::string ObservationFileText(const std::string& shown)
+{
+    std::string file;
+    file.reserve(shown.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (shown.compare(k, 2, "°") == 0) {
+            file += '\xB0';
+            ++k;
+        } else {
+            file += shown[k];
+        }
+    }
+    return file;
 }

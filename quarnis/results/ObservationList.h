@@ -140,6 +140,11 @@ std::string ObservationListText(const std::string& name, const std::vector<Obser
 std::string ObservationListText(const std::string& name, const ListCells& cells, const std::string& notes,
                                 std::size_t hyphens = 127);
 
+// The list's text as an observation file holds it: each degree sign (U+00B0, shown as UTF-8) as
+// the one byte B0 of Windows-1252, as Quarnis has always written these files; every other byte as
+// it is.
+std::string ObservationFileText(const std::string& shown);
+
 // The lines Copy as Table gives for the list of ObservationListText, one for each of its lines:
 // the name and the title as two cells, the column names, the rule, each row's values (from the
 // row, never cut out of the shown text), each note whole, the spacer line empty; cells separated

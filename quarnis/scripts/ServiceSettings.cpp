@@ -535,12 +535,6 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& parent
 
 std::string ApplySettingsFile(const std::string& path, SettingsFileOrigin origin, ServiceSettings& settings)
 {
-    return ApplySettingsFile(path, path, origin, settings);
-}
-
-std::string ApplySettingsFile(const std::string& path, const std::string& shownPath, SettingsFileOrigin origin,
-                              ServiceSettings& settings)
-{
     std::string ini;
     std::string reason;
     const DiskRead read = ReadDiskFile(path.c_str(), kLargestSettingsBytes, ini, reason);
@@ -556,7 +550,7 @@ std::string ApplySettingsFile(const std::string& path, const std::string& shownP
         problem = ReasonSentence(reason);
     if (problem.empty())
         return std::string();
-    return "The settings file cannot be used:\r\n" + shownPath + "\r\n\r\n" + problem +
+    return "The settings file cannot be used:\r\n" + path + "\r\n\r\n" + problem +
         "\r\n\r\nQuarnis reads its settings from the file that " + kSettingsFileVariable +
         " names, else from %APPDATA%\\Quarnis\\quarnis.ini. Nothing was run.";
 }

@@ -146,17 +146,13 @@ constexpr std::size_t kLargestSettingsBytes = std::size_t(64) << 10;
 // the user's application data.
 enum class SettingsFileOrigin { Named, Default };
 
-// Applies the settings file at `path` (read through the disk-file reader, DiskFile.h, then
+// Applies the settings file at `path` (UTF-8; read through the disk-file reader, DiskFile.h, then
 // ApplyIniText) to `settings`. Returns "" when it was read, or when the default file is not there
 // (the settings stay as they were); else the message naming the file and why it was not used, with
 // `settings` unchanged: a named file that is not there, a device name, a device or a pipe (whose
 // reading would wait for ever), larger than kLargestSettingsBytes, unreadable, or ApplyIniText's
 // refusal with its line.
 std::string ApplySettingsFile(const std::string& path, SettingsFileOrigin origin, ServiceSettings& settings);
-// The same, the message naming the file as `shownPath` (the path as UTF-8, as the message is, where
-// `path` is what the disk-file reader opens: on Windows the ANSI code page's bytes).
-std::string ApplySettingsFile(const std::string& path, const std::string& shownPath, SettingsFileOrigin origin,
-                              ServiceSettings& settings);
 
 // Applies the environment variables of kSettingRows that are set and not empty, each value taken
 // as it is (no blank or quote dropped) and checked as a file's value is (SettingValueProblem);

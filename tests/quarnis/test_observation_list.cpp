@@ -92,9 +92,19 @@ std::string DateOf(const ObservationRow& row) { return ObservationRowLine(row).s
 TEST(ObservationLine, WorkedExamples)
 {
     EXPECT_EQ(LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042")),
-              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]");
     EXPECT_EQ(LineOf(Record("2021-11-30T02:15:47.8Z", "45.0", "12.25")),
-              "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 \xB0  15 '  0 \" ");
+              "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 °  15 '  0 \" ");
+}
+
+// The observation file keeps the bytes it always had: each degree sign as the Windows-1252 byte B0
+// (the list shows it as UTF-8, C2 B0); any other text, a name in Greek among it, as it is.
+TEST(ObservationLine, TheFileHoldsTheDegreeSignAsTheByteB0)
+{
+    const std::string line = LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042"));
+    EXPECT_EQ(ObservationFileText(line),
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
+    EXPECT_EQ(ObservationFileText("\xCE\xA9 12 \xC2\xB0\xC2\xB0\r\n\xC2"), "\xCE\xA9 12 \xB0\xB0\r\n\xC2");
 }
 
 // Rounded to the hundredth of a second first and then split, so a carry reaches the minutes, the
@@ -107,12 +117,12 @@ TEST(ObservationLine, EdgeValues)
         const char* raText;
         const char* decText;
     } cases[] = {
-        {"359.99999", "0", "0 h  0 m  0.00 s", "0 \xB0  0 '  0 \" "},
-        {"45", "-0.5", "3 h  0 m  0 s", "- [0 \xB0  30 '  0 \" ]"},
-        {"0", "89.999999999", "0 h  0 m  0 s", "90 \xB0  0 '  0.00 \" "},
-        {"15.0416666", "-0.0000001", "1 h  0 m  10.00 s", "0 \xB0  0 '  0.00 \" "},
-        {"0.2499999", "-10.9999999", "0 h  1 m  0.00 s", "- [11 \xB0  0 '  0.00 \" ]"},
-        {"1.25", "-0.0041666", "0 h  5 m  0 s", "- [0 \xB0  0 '  15.00 \" ]"},
+        {"359.99999", "0", "0 h  0 m  0.00 s", "0 °  0 '  0 \" "},
+        {"45", "-0.5", "3 h  0 m  0 s", "- [0 °  30 '  0 \" ]"},
+        {"0", "89.999999999", "0 h  0 m  0 s", "90 °  0 '  0.00 \" "},
+        {"15.0416666", "-0.0000001", "1 h  0 m  10.00 s", "0 °  0 '  0.00 \" "},
+        {"0.2499999", "-10.9999999", "0 h  1 m  0.00 s", "- [11 °  0 '  0.00 \" ]"},
+        {"1.25", "-0.0041666", "0 h  5 m  0 s", "- [0 °  0 '  15.00 \" ]"},
     };
     for (const Case& c : cases) {
         const std::string line = LineOf(Record("2020-01-01T00:00:00Z", c.ra, c.dec));
@@ -186,7 +196,7 @@ TEST(ObservationRows, TheScriptsTableIsReadByItsColumnsNames)
     EXPECT_EQ(reordered.rows[0].station, "G,9\"6");
     EXPECT_EQ(reordered.rows[1].station, "n\r\na");
     EXPECT_EQ(ObservationRowLine(reordered.rows[1]),
-              "2015-03-08 T 21:04:09               3 h  0 m  0 s       12 \xB0  15 '  0 \" \r\n");
+              "2015-03-08 T 21:04:09               3 h  0 m  0 s       12 °  15 '  0 \" \r\n");
 
     const std::string refusal = "its observations (XML) do not read at line 43, column 7: mismatched tag";
     const ObservationRows refused = ReadObservationRows("refused\n\"" + refusal + "\"\n", 10);

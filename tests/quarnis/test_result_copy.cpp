@@ -40,7 +40,7 @@ TEST(ResultCopy, ObservationsCopyAsDateRightAscensionAndDeclination)
     ASSERT_EQ(lines.size(), TextLines(ObservationListText("433 Eros", {row}, "")).size());
     ASSERT_EQ(TableHeadingLines(lines), 4u);
     const std::vector<std::string> cells = {"2015-03-07 T 21:04:09", "10 h  2 m  30.22 s",
-                                            "- [7 \xB0  30 '  15.12 \" ]"};
+                                            "- [7 °  30 '  15.12 \" ]"};
     EXPECT_EQ(TableCopyText(lines, TableHeadingLines(lines), {4}),
               "433 Eros\tObservations Since the Year 2000\r\n\r\n"
               "Date and Time\tRight Ascension\tDeclination\r\n" +

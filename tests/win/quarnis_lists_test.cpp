@@ -108,7 +108,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_GT(ruleEnd, columns.size() + 40);
     EXPECT_EQ(heading.find_first_not_of('-', columns.size()), ruleEnd);
     EXPECT_EQ(text.substr(heading.size(), text.find("\r\n", heading.size()) + 2 - heading.size()),
-              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]\r\n");
+              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]\r\n");
     EXPECT_EQ(CountLines(text), 4 + 5 + 1);
     EXPECT_EQ(text.substr(text.size() - 11), "         \r\n");
 
@@ -116,7 +116,10 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     ASSERT_TRUE(ClickButton(QuarnisWindows().hObsEditor, "Save Observation Data As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("eros-obs.dat", saved));
-    EXPECT_EQ(saved, text);
+    // The list as shown, its degree signs written as the byte B0 (Windows-1252), as these files
+    // have always held them.
+    EXPECT_EQ(saved, ObservationFileText(text));
+    EXPECT_NE(saved.find("       - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
     DeleteFileA("eros-obs.dat");
 
     const std::vector<std::string> log = TakeStandInLog();
@@ -156,7 +159,7 @@ TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)
     ASSERT_TRUE(ClickButton(QuarnisWindows().hObsEditor, "Save Observation Data As..."));
     std::string saved;
     ASSERT_TRUE(ReadFile("eros-many.dat", saved));
-    EXPECT_EQ(saved, text);
+    EXPECT_EQ(saved, ObservationFileText(text));
     DeleteFileA("eros-many.dat");
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");
@@ -830,7 +833,7 @@ TEST_F(QuarnisLists, HexadecimalValuesOfObservationsAreRefusedByNameNotListed)
     const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 3 + 1 + 1) << text; // heading and rule, 3 sound records, the note, the end
     EXPECT_EQ(text.find("12 h  48 m"), std::string::npos) << text;
-    EXPECT_EQ(text.find("- [10 \xB0  0 '"), std::string::npos) << text;
+    EXPECT_EQ(text.find("- [10 °  0 '"), std::string::npos) << text;
     EXPECT_NE(text.find("2 records were left out as unreadable; the first: the observation of 2015-03-07T21:04:00 "
                         "gives the right ascension \"0x1.8p7\", which is not a decimal number.\r\n"),
               std::string::npos) << text;
@@ -893,7 +896,7 @@ TEST_F(QuarnisLists, ObservationTimesAreCheckedAndUtf16AnswersRead)
     EXPECT_TRUE(TakeBoxes().empty());
     text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 5 + 1) << text;
-    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]"),
+    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]"),
               std::string::npos) << text;
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");

@@ -5,6 +5,7 @@
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
+#include "WindowsText.h"
 #include "WorkFolder.h"
 #include "ServiceSettings.h"
 #include "event_waits.h"
@@ -54,10 +55,7 @@ void CollectTexts(HWND window, std::string& out)
         window,
         [](HWND child, LPARAM lParam) -> BOOL {
             std::string& texts = *reinterpret_cast<std::string*>(lParam);
-            const int length = GetWindowTextLengthA(child);
-            std::string text(static_cast<std::size_t>(length) + 1, '\0');
-            GetWindowTextA(child, &text[0], length + 1);
-            texts += text + "\n";
+            texts += WindowTextUtf8(child) + "\n";
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&out));

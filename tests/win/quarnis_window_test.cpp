@@ -87,7 +87,7 @@ TEST(QuarnisWindow, HelpBoxesAndElementDefinitions)
     ClickButton(QuarnisWindows().hOrbEle, "Inclination (i)");
     EXPECT_EQ(IsDlgButtonChecked(QuarnisWindows().hOrbEle, IDC_ELEMENT_FIRST + 3), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(QuarnisWindows().hOrbEle, IDC_ELEMENT_FIRST), BST_UNCHECKED);
-    EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Units are degrees (\xB0)."),
+    EXPECT_NE(ItemText(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT).find("Units are degrees (°)."),
               std::string::npos);
     HBITMAP picture = reinterpret_cast<HBITMAP>(
         SendDlgItemMessageA(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));

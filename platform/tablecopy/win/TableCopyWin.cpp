@@ -291,15 +291,7 @@ void SetTableCopyLines(HWND control, const std::vector<std::string>& lines)
     CopySettings* settings = SettingsOf(control);
     if (!settings)
         return;
-    settings->givenLines.clear();
-    for (const std::string& line : lines) {
-        // The program's code page, as the control's text was set, to UTF-8 as the copy's text is.
-        const int length = MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-        if (length > 0)
-            MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()), &wide[0], length);
-        settings->givenLines.push_back(Utf8OfWide(wide));
-    }
+    settings->givenLines = lines;  // UTF-8, as the copy's text is
 }
 
 std::wstring TableCopyClipboardText(HWND control)

@@ -28,7 +28,7 @@ void CreateQuarnisDialogs(HWND window)
         {IDD_OBSERVATIONS, &W::hObsEditor},          {IDD_SELECT_MINOR_PLANET, &W::hSelectAsteroid},
         {IDD_SEARCH_MINOR_PLANET, &W::hNameEditor},  {IDD_ABOUT, &W::hAbout},
     };
-    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
     for (const DialogEntry& entry : dialogs) {
         HWND& dialog = made.*entry.handle;
         // At its own font where the whole of it fits the work area of the main window's screen, else
@@ -50,7 +50,7 @@ void CreateQuarnisDialogs(HWND window)
         {made.hObsEditor, IDC_OBSERVATIONS_EDIT}, {made.hEphEditor, IDC_EPHEMERIS_EDIT}};
     for (const auto& edit : edits)
         if (edit.first)
-            SendDlgItemMessageA(edit.first, edit.second, EM_SETLIMITTEXT, 0, 0);
+            SendDlgItemMessageW(edit.first, edit.second, EM_SETLIMITTEXT, 0, 0);
     // The observation and ephemeris lists copy as tables (Ctrl+C, the context menu's "Copy") from
     // the lines their windows give, made from their rows: the observations' heading ends at their
     // rule, the ephemeris's are its first lines.

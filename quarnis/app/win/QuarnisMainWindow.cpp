@@ -18,7 +18,7 @@
 
 namespace {
 
-const char kWindowClass[] = "WindowClass";
+const wchar_t kWindowClass[] = L"WindowClass";
 // The main picture's size in 96-DPI pixels: the window's client area is this picture.
 constexpr SIZE kMainPicture96 = {846, 650};
 
@@ -27,10 +27,10 @@ RECT WorkAreaOf(HWND window)
 {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor))
         return monitor.rcWork;
     RECT work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     return work;
 }
 
@@ -73,8 +73,8 @@ void FitMainWindowToScreen(HWND window)
 void OnCreate(HWND window)
 {
     SetMainWindow(window);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, kMainPicture96.cx, kMainPicture96.cy,
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, kMainPicture96.cx, kMainPicture96.cy,
                     window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PICTURE)), instance, nullptr);
     FitMainWindowToScreen(window);
     CreateQuarnisDialogs(window);
@@ -137,28 +137,28 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         if (LOWORD(wParam) == IDM_OPEN_PYTHON_FILE)
             return OpenPythonFile(window);
         OnMenuCommand(window, LOWORD(wParam));
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
 HWND CreateQuarnisMainWindow(HINSTANCE instance)
 {
-    WNDCLASSEXA wc = {};
+    WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = WndProc;
     wc.hInstance = instance;
-    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUARNIS));
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUARNIS));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
+    wc.lpszMenuName = MAKEINTRESOURCEW(IDR_MAINMENU);
     wc.lpszClassName = kWindowClass;
-    if (!RegisterClassExA(&wc)) {
+    if (!RegisterClassExW(&wc)) {
         QuarnisMessageBox(nullptr, "Window Registration Failed!", "Error!", MB_ICONEXCLAMATION | MB_OK);
         return nullptr;
     }
-    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, kWindowClass, "Quarnis", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+    HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, kWindowClass, L"Quarnis", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
                                   nullptr);
     if (!window)

@@ -1,5 +1,6 @@
 // The Help menu's commands.
 #include "HelpMenu.h"
+#include "WindowsText.h"
 #include "HelpCommands.h"
 #include "QuarnisWindows.h"
 #include "Settings.h"
@@ -19,7 +20,7 @@ void ShowBesideClient(HWND window, HWND dialog)
     GetWindowRect(dialog, &frame);
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const int left = std::max<int>(work.left, std::min<int>(client.right, work.right - width));
@@ -41,8 +42,8 @@ void ShowRaDecHelp(HWND window)
     // The picture control is made at the first use and reused afterwards.
     HWND dialog = QuarnisWindows().hRADec;
     if (!GetDlgItem(dialog, IDC_RA_DEC_PICTURE))
-        CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 565, 500, dialog,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RA_DEC_PICTURE)), GetModuleHandleA(nullptr),
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 565, 500, dialog,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RA_DEC_PICTURE)), GetModuleHandleW(nullptr),
                         nullptr);
     HWND picture = GetDlgItem(dialog, IDC_RA_DEC_PICTURE);
     if (!SetPictureAtScale(picture, IDB_RA_DEC))
@@ -68,7 +69,7 @@ void OnHelpMenuCommand(HWND window, int id)
         break;
     case IDM_REQUIREMENTS:
         // The settings file that this run reads, named in full (the README lists its keys).
-        SetDlgItemTextA(QuarnisWindows().hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH, SettingsFilePath().c_str());
+        SetDialogItemTextUtf8(QuarnisWindows().hRequirements, IDC_REQUIREMENTS_SETTINGS_PATH, SettingsFilePath());
         ShowBesideClient(window, QuarnisWindows().hRequirements);
         break;
     case IDM_ORBITAL_ELEMENTS:

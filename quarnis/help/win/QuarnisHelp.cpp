@@ -1,5 +1,6 @@
 // The reference dialogs: the orbital-element definitions with their pictures.
 #include "HelpCommands.h"
+#include "WindowsText.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ struct ElementHelp {
     const char* text;
 };
 
-// Rows for the element buttons 140 to 150; "\xB0" is the degree sign of the ANSI code page.
+// Rows for the element buttons 140 to 150.
 const ElementHelp kElementHelp[] = {
     {IDB_NAME_NUMBER,
      "\r\nThe MPC assigns minor planets temporary designations based on their discovery date and number. Once a "
@@ -30,23 +31,23 @@ const ElementHelp kElementHelp[] = {
      "is the average distance between the Sun and the minor planet.\r\nUnits are au."},
     {IDB_INCLINATION,
      "\r\nThis is the tilt of the ellipse with respect to the ecliptic (reference plane). It is measured at the "
-     "ascending node.\r\nUnits are degrees (\xB0)."},
+     "ascending node.\r\nUnits are degrees (°)."},
     {IDB_ASCENDING_NODE,
      "\r\nThis is the point where the orbiting minor planet passes upward through the ecliptic (plane of "
-     "reference).\r\nUnits are degrees (\xB0)."},
+     "reference).\r\nUnits are degrees (°)."},
     {IDB_ARG_PERIHELION,
      "\r\nThe perihelion is the closest point that the minor planet comes to the Sun.\r\nThe argument of perihelion "
-     "is the angle from the ascending node to the point of perihelion.\r\nUnits are degrees (\xB0)."},
+     "is the angle from the ascending node to the point of perihelion.\r\nUnits are degrees (°)."},
     {IDB_MEAN_ANOMALY,
      "This is the angle from the perihelion to a point along the path of the orbit. The angle is based on the mean "
      "average speed of the minor planet and the amount of time it has been travelling on that orbital path since it "
      "left the point of perihelion. The mean anomaly is an estimate at where the minor planet actually is, since "
      "the speed of the minor planet is not constant - it varies as the minor planet orbits around the Sun. The mean "
      "anomaly is often specified at a particular time and date (epoch). The mean anomaly at epoch states the "
-     "position of the orbiting minor planet along the ellipse at a specific time. Units are degrees (\xB0)."},
+     "position of the orbiting minor planet along the ellipse at a specific time. Units are degrees (°)."},
     {IDB_MEAN_ANOMALY,
      "\r\nMean daily motion is an approximation of the actual orbital speed and is used to calculate a minor "
-     "planet's position in its orbit.\r\nIt has units of degrees per day (\xB0/day)"},
+     "planet's position in its orbit.\r\nIt has units of degrees per day (°/day)"},
     {IDB_MEAN_ANOMALY,
      "\r\nAn epoch is a point in time for which the position or the orbital elements of a minor planet are "
      "specified.\r\nIt can be stated either as a Julian Day (JD) or as a calendar date and time."},
@@ -61,8 +62,8 @@ const ElementHelp kElementHelp[] = {
 
 void InitElementHelp(HWND dialog)
 {
-    SendDlgItemMessageA(dialog, IDC_ELEMENT_FIRST, BM_SETCHECK, BST_CHECKED, 0);
-    SetDlgItemTextA(dialog, IDC_ELEMENT_TEXT,
+    SendDlgItemMessageW(dialog, IDC_ELEMENT_FIRST, BM_SETCHECK, BST_CHECKED, 0);
+    SetDialogItemTextUtf8(dialog, IDC_ELEMENT_TEXT,
                     "\r\nThe MPC assigns minor planets temporary designations based on their discovery date and "
                     "number. Once an minor planet's orbit is well-determined, it receives a permanent number and is "
                     "given a proper name by the IAU.");
@@ -77,7 +78,7 @@ void OnElementButton(int id, int notification)
     HWND picture = GetDlgItem(QuarnisWindows().hOrbEle, IDC_ELEMENT_PICTURE);
     if (!SetPictureAtScale(picture, row.bitmap))
         QuarnisMessageBox(QuarnisWindows().hOrbEle, "Failed to load bitmap!", "Error", MB_OK | MB_ICONERROR);
-    SetDlgItemTextA(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT, row.text);
+    SetDialogItemTextUtf8(QuarnisWindows().hOrbEle, IDC_ELEMENT_TEXT, row.text);
 }
 
 namespace {
@@ -89,8 +90,8 @@ double PictureScaleIn(HWND window, UINT dpi)
 {
     const double scale = PictureScale(dpi);
     HWND dialog = GetParent(window);
-    char name[16] = "";
-    if (!dialog || !GetClassNameA(dialog, name, sizeof name) || lstrcmpA(name, "#32770") != 0)
+    wchar_t name[16] = L"";
+    if (!dialog || !GetClassNameW(dialog, name, ARRAYSIZE(name)) || lstrcmpW(name, L"#32770") != 0)
         return scale;
     return std::min(scale, DialogLayoutScale(dialog));
 }
@@ -109,13 +110,13 @@ HBITMAP LoadPictureAtScale(HWND window, int bitmapId)
 
 HBITMAP LoadPictureScaled(int bitmapId, double scale)
 {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
     if (scale > 1.0) {
         // Twice the size halves exactly into the picture's 96-DPI size.
         HBITMAP larger = static_cast<HBITMAP>(
-            LoadImageA(instance, MAKEINTRESOURCEA(IDB_TWICE_SIZE_OFFSET + bitmapId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+            LoadImageW(instance, MAKEINTRESOURCEW(IDB_TWICE_SIZE_OFFSET + bitmapId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
         BITMAP size = {};
-        if (larger && GetObjectA(larger, sizeof size, &size)) {
+        if (larger && GetObjectW(larger, sizeof size, &size)) {
             HBITMAP scaled =
                 ShrinkBitmapToSize(larger, ScaledBy(size.bmWidth / 2, scale), ScaledBy(size.bmHeight / 2, scale));
             DeleteObject(larger);
@@ -125,9 +126,9 @@ HBITMAP LoadPictureScaled(int bitmapId, double scale)
             DeleteObject(larger);
         }
     }
-    HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(bitmapId));
+    HBITMAP bitmap = LoadBitmapW(instance, MAKEINTRESOURCEW(bitmapId));
     BITMAP size = {};
-    if (!bitmap || scale == 1.0 || !GetObjectA(bitmap, sizeof size, &size))
+    if (!bitmap || scale == 1.0 || !GetObjectW(bitmap, sizeof size, &size))
         return bitmap;
     HBITMAP scaled = CopyBitmapToSize(bitmap, ScaledBy(size.bmWidth, scale), ScaledBy(size.bmHeight, scale));
     if (!scaled)
@@ -147,7 +148,7 @@ bool SetPictureScaled(HWND picture, int bitmapId, double scale)
     if (!bitmap)
         return false;
     HBITMAP previous =
-        reinterpret_cast<HBITMAP>(SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+        reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
     if (previous && previous != bitmap)
         DeleteObject(previous);
     return true;

@@ -1,5 +1,7 @@
 // Selection dialogs, Get commands and the three query branches.
 #include "Designation.h"
+#include "WideText.h"
+#include "WindowsText.h"
 #include "ObjectLists.h"
 #include "Query.h"
 #include "QueryScripts.h"
@@ -22,10 +24,10 @@ namespace {
 
 void FillCombo(HWND combo, const char* rows, int rowCount, int rowWidth)
 {
-    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     for (int row = 0; row < rowCount; ++row)
-        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rows + row * rowWidth));
-    SendMessageA(combo, CB_SETCURSEL, 0, 0);
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8(rows + row * rowWidth).c_str()));
+    SendMessageW(combo, CB_SETCURSEL, 0, 0);
 }
 
 // Each Get button: its selection dialog and list, and what its query asks of which kind of object.
@@ -71,9 +73,9 @@ void EchoScript(const Query& query, const std::string& script)
     const int editId = comet ? IDC_COMET_SCRIPT_EDIT : IDC_SCRIPT_EDIT;
     const std::string kept = KeptEchoText(DialogItemText(dialog, editId), script, kEchoLimit);
     SetEditTextInSlices(dialog, editId, kept);
-    const WPARAM end = static_cast<WPARAM>(kept.size());
-    SendDlgItemMessageA(dialog, editId, EM_SETSEL, end, static_cast<LPARAM>(end));
-    SendDlgItemMessageA(dialog, editId, EM_SCROLLCARET, 0, 0);
+    const WPARAM end = static_cast<WPARAM>(SendDlgItemMessageW(dialog, editId, WM_GETTEXTLENGTH, 0, 0));
+    SendDlgItemMessageW(dialog, editId, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendDlgItemMessageW(dialog, editId, EM_SCROLLCARET, 0, 0);
     AnswerSentMessagesAndPaint();
 }
 
@@ -184,12 +186,12 @@ struct QueryAnswer {
 void EmptyElements(const Query& query)
 {
     HWND window = query.kind == ObjectKind::MinorPlanet ? QuarnisWindows().hTextEditor : QuarnisWindows().hCometTextEditor;
-    SetDlgItemTextA(window, query.kind == ObjectKind::MinorPlanet ? IDC_ELEMENTS_EDIT : IDC_COMET_ELEMENTS_EDIT, "");
+    SetDialogItemTextUtf8(window, query.kind == ObjectKind::MinorPlanet ? IDC_ELEMENTS_EDIT : IDC_COMET_ELEMENTS_EDIT, "");
     ForgetResultObject(window);
 }
 void EmptyList(HWND listDialog, int edit)
 {
-    SetDlgItemTextA(listDialog, edit, "");
+    SetDialogItemTextUtf8(listDialog, edit, "");
     ForgetResultObject(listDialog);
     ShowWindow(listDialog, SW_HIDE);
 }
@@ -335,8 +337,8 @@ namespace {
 // (the focus went back to the last button pressed, and a blank typed pressed it).
 void FocusObjectText(HWND dialog, HWND combo)
 {
-    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
-    SendMessageA(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+    SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
 } // namespace

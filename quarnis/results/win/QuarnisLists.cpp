@@ -20,15 +20,19 @@
 #include "DecimalNumber.h"
 #include "QueryScripts.h"
 #include "VisibleText.h"
+#include "WideText.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
+// Saves the list as its file holds it: the observation list with its degree signs as the byte
+// B0, as its files have always held them (ObservationFileText).
 void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
 {
-    SaveResultAs(listDialog, kind, DialogItemText(listDialog, edit));
+    const std::string shown = DialogItemText(listDialog, edit);
+    SaveResultAs(listDialog, kind, kind == SavedResult::Observations ? ObservationFileText(shown) : shown);
     RemoveIfPresent(resultFile);
 }
 
@@ -39,7 +43,7 @@ namespace {
 // The left edge of a character of an edit's text where the edit draws it (client coordinates).
 int CharacterLeft(HWND edit, int character)
 {
-    return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0)));
+    return static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0)));
 }
 
 // The average character width of the edit's font as edits count tab stops (a quarter of it is
@@ -49,10 +53,10 @@ int AverageCharacterWidth(HWND edit)
     HDC context = GetDC(edit);
     if (!context)
         return 0;
-    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
-    const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     SIZE size = {};
-    GetTextExtentPoint32A(context, letters, 52, &size);
+    GetTextExtentPoint32W(context, letters, 52, &size);
     SelectObject(context, old);
     ReleaseDC(edit, context);
     return (size.cx + 26) / 52;
@@ -61,16 +65,37 @@ int AverageCharacterWidth(HWND edit)
 // The width in pixels of the line of `text` that holds the character `end`, from the line's start
 // to that character, its tabs expanded to `stops` (in quarters of the average width `average`),
 // in the font selected into `context`.
-int LinePrefixWidth(HDC context, const std::string& text, int end, const std::vector<int>& stops, int average)
+int LinePrefixWidth(HDC context, const std::wstring& text, int end, const std::vector<int>& stops, int average)
 {
     const std::size_t at = std::min(static_cast<std::size_t>(end), text.size());
-    const std::size_t lineEnd = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
-    const std::size_t start = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    const std::size_t lineEnd = at == 0 ? std::wstring::npos : text.rfind(L'\n', at - 1);
+    const std::size_t start = lineEnd == std::wstring::npos ? 0 : lineEnd + 1;
     std::vector<int> pixels;
     for (int stop : stops)
         pixels.push_back(stop * average / 4);
-    return LOWORD(GetTabbedTextExtentA(context, text.c_str() + start, static_cast<int>(at - start),
+    return LOWORD(GetTabbedTextExtentW(context, text.c_str() + start, static_cast<int>(at - start),
                                        static_cast<int>(pixels.size()), pixels.data()));
+}
+
+// The places of a list's columns counted in the UTF-16 units the edit counts its characters in,
+// from those counted in the bytes of its UTF-8 text (a degree sign is two bytes, one unit): each
+// byte that starts a character counts one unit, one that starts a four-byte character two.
+ListColumnPlaces WidePlaces(const std::string& text, const ListColumnPlaces& places)
+{
+    std::vector<int> unitsBefore(text.size() + 1, 0);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const unsigned char byte = static_cast<unsigned char>(text[k]);
+        unitsBefore[k + 1] = unitsBefore[k] + ((byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1);
+    }
+    const auto wide = [&unitsBefore](int& place) {
+        place = unitsBefore[std::min(static_cast<std::size_t>(std::max(place, 0)), unitsBefore.size() - 1)];
+    };
+    ListColumnPlaces converted = places;
+    std::for_each(converted.names.begin(), converted.names.end(), wide);
+    std::for_each(converted.values.begin(), converted.values.end(), wide);
+    for (std::vector<int>& ends : converted.endsBeforeTab)
+        std::for_each(ends.begin(), ends.end(), wide);
+    return converted;
 }
 
 // The tab stops of a list of the text `text`, whose first lines up to its first row the edit holds,
@@ -82,7 +107,7 @@ int LinePrefixWidth(HDC context, const std::string& text, int end, const std::ve
 // and its two tabs reach the second column's stop); and each stop stands past the widest cell of
 // any line from which a tab leads to it, so that no line's tab passes it. A column whose name
 // follows blanks only is not moved by a stop.
-std::vector<int> AlignedTabStops(HWND edit, const std::string& text, const ListColumnPlaces& places)
+std::vector<int> AlignedTabStops(HWND edit, const std::wstring& text, const ListColumnPlaces& places)
 {
     const int average = AverageCharacterWidth(edit);
     const int count = static_cast<int>(places.names.size());
@@ -104,12 +129,12 @@ std::vector<int> AlignedTabStops(HWND edit, const std::string& text, const ListC
     HDC context = GetDC(edit);
     if (!context)
         return std::vector<int>();
-    HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     for (int round = 0; round < 8; ++round) {
-        SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+        SendMessageW(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
         // Its lines laid out again with them: an edit keeps the line breaks it made with the stops
         // before (a line wider with those is wrapped), and its font set again makes them anew.
-        SendMessageA(edit, WM_SETFONT, static_cast<WPARAM>(SendMessageA(edit, WM_GETFONT, 0, 0)), FALSE);
+        SendMessageW(edit, WM_SETFONT, static_cast<WPARAM>(SendMessageW(edit, WM_GETFONT, 0, 0)), FALSE);
         bool moved = false;
         int previous = -1; // the stop before the column's tabs
         for (int column = 0; column < count; ++column) {
@@ -149,11 +174,11 @@ void SetListText(HWND dialog, int editId, const std::string& text, const ListCol
     HWND edit = GetDlgItem(dialog, editId);
     if (!places.values.empty()) {
         const std::size_t firstRowEnd = text.find("\r\n", static_cast<std::size_t>(places.values.front()));
-        SetWindowTextA(edit, text.substr(0, firstRowEnd).c_str());
-        const std::vector<int> stops = AlignedTabStops(edit, text, places);
-        SetWindowTextA(edit, "");
+        SetWindowTextW(edit, WideOfUtf8(text.substr(0, firstRowEnd)).c_str());
+        const std::vector<int> stops = AlignedTabStops(edit, WideOfUtf8(text), WidePlaces(text, places));
+        SetWindowTextW(edit, L"");
         if (!stops.empty())
-            SendMessageA(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+            SendMessageW(edit, EM_SETTABSTOPS, static_cast<WPARAM>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
     }
     SetEditTextInSlices(dialog, editId, text);
 }
@@ -241,8 +266,8 @@ ShownResult ShowEphemeris(bool comet, const std::string& object, const Ephemeris
     HWND dialog = QuarnisWindows().hEphEditor;
     HWND edit = GetDlgItem(dialog, IDC_EPHEMERIS_EDIT);
     // Emptied first, so the font does not lay out the list before again.
-    SetWindowTextA(edit, "");
-    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), FALSE);
+    SetWindowTextW(edit, L"");
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(ResultFont(DialogLayoutScale(dialog))), FALSE);
     const std::string heading = EphemerisHeading(comet, object);
     const ListCells cells = EphemerisCellsOf(pieces);
     const std::string notes = EphemerisNotesText(pieces);

@@ -1,6 +1,7 @@
 // The orbital-elements result dialogs: building the text from the service's answer, saving it
 // as the orbital-elements file, closing and help.
 #include "AnswerName.h"
+#include "WindowsText.h"
 #include "OrbitalElements.h"
 #include "ResultCommands.h"
 #include "ResultWindow.h"
@@ -39,8 +40,8 @@ ElementsDialogs DialogsOf(ObjectKind kind)
 ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
 {
     const HFONT font = ResultFont(DialogLayoutScale(dialogs.result));
-    SendDlgItemMessageA(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SetDlgItemTextA(dialogs.result, dialogs.edit, ElementsResultText(kind, answered).c_str());
+    SendDlgItemMessageW(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SetDialogItemTextUtf8(dialogs.result, dialogs.edit, ElementsResultText(kind, answered));
     return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
@@ -109,7 +110,7 @@ void OnSaveElements(ObjectKind kind)
 void OnCloseElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
-    SetDlgItemTextA(dialogs.result, dialogs.edit, "");
+    SetDialogItemTextUtf8(dialogs.result, dialogs.edit, "");
     ClearAnswerTexts();
     ForgetResultObject(dialogs.result);
     ShowWindow(dialogs.search, SW_HIDE);

@@ -1,5 +1,6 @@
 // What the result windows do alike when they show an answer.
 #include "ResultWindow.h"
+#include "WindowsText.h"
 
 #include "AnswerName.h"
 #include "DialogTexts.h"
@@ -54,7 +55,7 @@ ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, co
 {
     ForgetResultObject(dialog);
     ShownObjects().push_back({dialog, object});
-    SetWindowTextA(dialog, (object.empty() ? title : title + " - " + VisibleText(object, 64)).c_str());
+    SetWindowTextUtf8(dialog, object.empty() ? title : title + " - " + VisibleText(object, 64));
     HWND list = GetDlgItem(dialog, edit);
     AnswerSentMessagesAndPaint();
     ShowWindow(dialog, SW_SHOWNA);
@@ -72,9 +73,9 @@ void FinishResult(const ShownResult& shown)
 {
     if (shown.window) {
         HWND list = GetDlgItem(shown.window, shown.edit);
-        SendMessageA(list, EM_SETSEL, 0, 0);
-        SendMessageA(list, EM_SCROLLCARET, 0, 0);
-        SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+        SendMessageW(list, EM_SETSEL, 0, 0);
+        SendMessageW(list, EM_SCROLLCARET, 0, 0);
+        SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
     }
     if (!shown.failureText.empty())
         DrawFailureText(shown.failureText);
@@ -98,18 +99,18 @@ void SayWhenTypedTextNotAllUsed(ShownResult& shown, const Query& query, const st
 std::size_t CharactersFittingLine(HWND edit, char character)
 {
     RECT format = {};
-    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     HDC context = GetDC(edit);
     if (!context || format.right <= format.left) {
         if (context)
             ReleaseDC(edit, context);
         return 0;
     }
-    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
-    const std::string probe(4096, character);
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    const std::wstring probe(4096, static_cast<wchar_t>(static_cast<unsigned char>(character)));
     int fit = 0;
     SIZE size = {};
-    GetTextExtentExPointA(context, probe.c_str(), static_cast<int>(probe.size()), format.right - format.left, &fit,
+    GetTextExtentExPointW(context, probe.c_str(), static_cast<int>(probe.size()), format.right - format.left, &fit,
                           nullptr, &size);
     SelectObject(context, old);
     ReleaseDC(edit, context);

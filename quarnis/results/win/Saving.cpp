@@ -3,15 +3,19 @@
 #include "DiskFile.h"
 #include "ResultWindow.h"
 #include "Surroundings.h"
+#include "WideText.h"
+#include "WindowsText.h"
 #include "WorkFolder.h"
 
 #include <shlobj.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// The path of the last result file saved, offered again at the next save.
-char g_lastSavedPath[MAX_PATH] = {};
+// The path of the last result file saved (UTF-8), offered again at the next save.
+std::string g_lastSavedPath;
 
 // The message of a save that failed: a file (or folder) of that name that was there before is
 // kept as it was (on a read-only disk, say), and the message says so.
@@ -25,9 +29,9 @@ std::string FailedSaveMessage(const std::string& path, bool existed)
 // file with a long name gives that long name; path itself when it has none.
 std::string LongName(const std::string& path)
 {
-    char name[MAX_PATH] = {};
-    const DWORD length = GetLongPathNameA(path.c_str(), name, sizeof name);
-    return length > 0 && length < sizeof name ? std::string(name, length) : path;
+    wchar_t name[MAX_PATH] = {};
+    const DWORD length = GetLongPathNameW(WideOfUtf8(path).c_str(), name, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? Utf8OfWide(std::wstring(name, length)) : path;
 }
 
 } // namespace
@@ -38,11 +42,12 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
         QuarnisMessageBox(owner, "There is no text to save.", "Save", MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    // A temporary file of a name that did not exist before (GetTempFileNameA creates it), in the
+    // A temporary file of a name that did not exist before (GetTempFileNameW creates it), in the
     // target's folder so that the replacement is a rename on one volume.
     // A file marked read-only is kept: the replacement below would not fail on every system
     // (Wine's MoveFileEx replaces it), so the mark is checked here.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring widePath = WideOfUtf8(path);
+    const DWORD attributes = GetFileAttributesW(widePath.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         const std::string message = "The file is marked read-only and was left as it was:\r\n" + path +
             "\r\n\r\nSave under another name, or clear the file's read-only mark first.";
@@ -50,20 +55,20 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
         return false;
     }
     const std::size_t slash = path.find_last_of("\\/");
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    char temporary[MAX_PATH] = {};
+    const std::wstring folder = WideOfUtf8(slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1));
+    wchar_t temporary[MAX_PATH] = {};
     HANDLE file = INVALID_HANDLE_VALUE;
     // The folder leaves room for the temporary name ("qrnXXXX.tmp"): past it Wine's
     // GetTempFileName makes a file of a cut name that could not be found again to remove.
-    if (folder.size() <= MAX_PATH - 14 && GetTempFileNameA(folder.c_str(), "qrn", 0, temporary))
-        file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (folder.size() <= MAX_PATH - 14 && GetTempFileNameW(folder.c_str(), L"qrn", 0, temporary))
+        file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE && !IsDiskFile(file)) {
         CloseHandle(file);
         file = INVALID_HANDLE_VALUE;
     }
     if (file == INVALID_HANDLE_VALUE) {
         if (temporary[0])
-            DeleteFileA(temporary);
+            DeleteFileW(temporary);
         const std::string message = FailedSaveMessage(path, attributes != INVALID_FILE_ATTRIBUTES);
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
@@ -72,8 +77,8 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     const bool complete = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
         written == text.size();
     CloseHandle(file);
-    if (!complete || !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temporary);
+    if (!complete || !MoveFileExW(temporary, widePath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileW(temporary);
         const std::string message = FailedSaveMessage(path, attributes != INVALID_FILE_ATTRIBUTES);
         QuarnisMessageBox(owner, message.c_str(), "Save", MB_OK | MB_ICONERROR);
         return false;
@@ -87,10 +92,8 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
 
 std::string DocumentsFolder()
 {
-    char folder[MAX_PATH] = {};
-    if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
-        return std::string();
-    return IsFolder(folder) ? std::string(folder) : std::string();
+    const std::string folder = ShellFolderUtf8(CSIDL_PERSONAL);
+    return !folder.empty() && IsFolder(folder) ? folder : std::string();
 }
 
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
@@ -105,7 +108,8 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
         last.clear();
     std::vector<char> buffer(kFileNameChars, '\0');
     char* path = buffer.data();
-    lstrcpynA(path, ProposedSavePath(last, DocumentsFolder(), object, kind).c_str(), MAX_PATH);
+    const std::string proposed = ProposedSavePath(last, DocumentsFolder(), object, kind);
+    proposed.copy(path, std::min<std::size_t>(proposed.size(), kFileNameChars - 1));
     const bool chosen = ChooseSaveFile(owner, path);
     if (PathTooLong(path)) {
         QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);
@@ -125,5 +129,5 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 
 void SetLastSavedFileName(const char* path)
 {
-    lstrcpynA(g_lastSavedPath, path ? path : "", sizeof g_lastSavedPath);
+    g_lastSavedPath = path ? path : "";
 }

@@ -1,5 +1,6 @@
 // A script's error stream read through a pipe as it comes.
 #include "ErrorStreamPipe.h"
+#include "WideText.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ DWORD WINAPI ReadErrorStream(void* parameter)
     auto* pipe = static_cast<ErrorStreamPipe*>(parameter);
     std::vector<char> block(kErrorStreamBlockBytes);
     OVERLAPPED request = {};
-    request.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    request.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!request.hEvent)
         return 0;
     ULONGLONG endSeen = 0;
@@ -98,13 +99,13 @@ bool StartErrorStreamPipe(ErrorStreamPipe& pipe, ErrorStreamTail& tail)
     pipe = ErrorStreamPipe();
     const std::string name = NewPipeName();
     // An anonymous pipe cannot be read overlapped: a named one of this process's own, one instance.
-    pipe.read = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+    pipe.read = CreateNamedPipeW(WideOfUtf8(name).c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
                                  PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,
                                  kErrorStreamBlockBytes, kErrorStreamBlockBytes, 0, nullptr);
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
     if (pipe.read != INVALID_HANDLE_VALUE)
-        pipe.write = CreateFileA(name.c_str(), GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr);
-    pipe.ended = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        pipe.write = CreateFileW(WideOfUtf8(name).c_str(), GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr);
+    pipe.ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     pipe.tail = &tail;
     if (pipe.read == INVALID_HANDLE_VALUE || pipe.write == INVALID_HANDLE_VALUE || !pipe.ended ||
         !(pipe.thread = CreateThread(nullptr, 0, ReadErrorStream, &pipe, 0, nullptr))) {

@@ -3,28 +3,29 @@
 #include "PythonCommand.h"
 #include "QueryScripts.h"
 #include "Surroundings.h"
+#include "WideText.h"
 #include "WorkFolder.h"
 
 namespace {
 
 bool IsProgramFile(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(WideOfUtf8(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string CurrentFolder()
 {
-    char folder[MAX_PATH] = {};
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
-    return std::string(folder, length > 0 && length < MAX_PATH ? length : 0);
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
+    return Utf8OfWide(std::wstring(folder, length > 0 && length < MAX_PATH ? length : 0));
 }
 
 std::string ProgramFolder()
 {
-    char program[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
-    const std::string path(program, length > 0 && length < MAX_PATH ? length : 0);
+    wchar_t program[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    const std::string path = Utf8OfWide(std::wstring(program, length > 0 && length < MAX_PATH ? length : 0));
     const std::size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
@@ -35,13 +36,14 @@ std::string CanonicalPath(const std::string& path)
 {
     if (path.empty())
         return std::string();
-    char full[MAX_PATH] = {};
-    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    wchar_t full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameW(WideOfUtf8(path).c_str(), MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH)
         return std::string();
-    char longer[MAX_PATH] = {};
-    const DWORD longLength = GetLongPathNameA(full, longer, MAX_PATH);
-    return longLength > 0 && longLength < MAX_PATH ? std::string(longer, longLength) : std::string(full, length);
+    wchar_t longer[MAX_PATH] = {};
+    const DWORD longLength = GetLongPathNameW(full, longer, MAX_PATH);
+    return Utf8OfWide(longLength > 0 && longLength < MAX_PATH ? std::wstring(longer, longLength)
+                                                              : std::wstring(full, length));
 }
 
 } // namespace
@@ -83,7 +85,7 @@ namespace {
 FolderIdentity IdentifyFolder(const std::string& folder)
 {
     FolderIdentity identity;
-    HANDLE handle = CreateFileA(folder.c_str(), FILE_READ_ATTRIBUTES,
+    HANDLE handle = CreateFileW(WideOfUtf8(folder).c_str(), FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -94,10 +96,10 @@ FolderIdentity IdentifyFolder(const std::string& folder)
         identity.known = true;
         identity.volume = information.dwVolumeSerialNumber;
         identity.index = (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
-        char final[1024] = {};
-        const DWORD length = GetFinalPathNameByHandleA(handle, final, sizeof final, FILE_NAME_NORMALIZED);
-        if (length > 0 && length < sizeof final) {
-            identity.finalPath.assign(final, length);
+        wchar_t final[1024] = {};
+        const DWORD length = GetFinalPathNameByHandleW(handle, final, ARRAYSIZE(final), FILE_NAME_NORMALIZED);
+        if (length > 0 && length < ARRAYSIZE(final)) {
+            identity.finalPath = Utf8OfWide(std::wstring(final, length));
             if (identity.finalPath.compare(0, 8, "\\\\?\\UNC\\") == 0)
                 identity.finalPath = "\\\\" + identity.finalPath.substr(8);
             else if (identity.finalPath.compare(0, 4, "\\\\?\\") == 0)
@@ -117,16 +119,16 @@ std::vector<std::string> Subfolders(const std::string& folder)
     std::vector<std::string> folders;
     if (folder.empty())
         return folders;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + (folder.back() == '\\' ? "*" : "\\*")).c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WideOfUtf8(folder + (folder.back() == '\\' ? "*" : "\\*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return folders;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = Utf8OfWide(found.cFileName);
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
             name != "." && name != "..")
             folders.push_back(folder + (folder.back() == '\\' ? "" : "\\") + name);
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return folders;
 }

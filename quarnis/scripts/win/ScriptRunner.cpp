@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WideText.h"
+#include "WindowsText.h"
 #include "WorkFolder.h"
 #include "resource.h"
 
@@ -56,9 +57,8 @@ void AskForUtf8ErrorStream(std::vector<std::string>& own, std::vector<std::pair<
     own.erase(std::remove_if(own.begin(), own.end(),
                              [&name](const std::string& entry) {
                                  return entry.size() > name.size() && entry[name.size()] == '=' &&
-                                     CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, entry.c_str(),
-                                                    static_cast<int>(name.size()), name.c_str(),
-                                                    static_cast<int>(name.size())) == CSTR_EQUAL;
+                                     CompareStringOrdinal(WideOfUtf8(entry.substr(0, name.size())).c_str(), -1,
+                                                          WideOfUtf8(name).c_str(), -1, TRUE) == CSTR_EQUAL;
                              }),
               own.end());
     variables.push_back({name, "utf-8"});
@@ -75,10 +75,10 @@ bool Usable(HANDLE handle) { return handle && handle != INVALID_HANDLE_VALUE; }
 
 // Starts the script: its error stream goes to `errorStream` when given (a pipe's inheritable end),
 // otherwise, as its other streams, to Quarnis's own when it has them.
-bool StartScriptProcess(const std::string& python, std::string commandLine, std::wstring environment,
+bool StartScriptProcess(const std::string& python, const std::string& commandLine, std::wstring environment,
                         ScriptProcess& started, HANDLE errorStream)
 {
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     HANDLE error = errorStream ? errorStream : GetStdHandle(STD_ERROR_HANDLE);
@@ -92,13 +92,13 @@ bool StartScriptProcess(const std::string& python, std::string commandLine, std:
     PROCESS_INFORMATION process = {};
     std::fflush(nullptr);
     // No console window flashes up: the interpreter is a console program.
-    if (!CreateProcessA(python.c_str(), &commandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE,
+    std::wstring wideCommandLine = WideOfUtf8(commandLine);
+    if (!CreateProcessW(WideOfUtf8(python).c_str(), &wideCommandLine[0], nullptr, nullptr, handOnStreams ? TRUE : FALSE,
                         CREATE_NO_WINDOW | CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT, &environment[0],
-                        WorkFolder().c_str(), &startup,
-                        &process))
+                        WideOfUtf8(WorkFolder()).c_str(), &startup, &process))
         return false;
     started.process = process.hProcess;
-    started.job = CreateJobObjectA(nullptr, nullptr);
+    started.job = CreateJobObjectW(nullptr, nullptr);
     if (started.job) {
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -179,12 +179,12 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return TRUE;
     switch (message) {
     case WM_INITDIALOG:
-        SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());
+        SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
         SetTimer(window, 1, 500, nullptr);
         return TRUE;
     case WM_TIMER:
         if (!g_runner.query.cancelled)
-            SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT, RunningText().c_str());
+            SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL)
@@ -203,7 +203,7 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 HWND ShowRunningWindow()
 {
     HWND owner = HostMainWindow();
-    HWND window = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_QUERY_RUNNING), owner,
+    HWND window = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_QUERY_RUNNING), owner,
                                      RunningWindowProc, 0);
     if (!window)
         return nullptr;
@@ -224,16 +224,16 @@ HWND ShowRunningWindow()
 void DispatchWaitingMessages(bool& quit, WPARAM& quitCode)
 {
     MSG message;
-    while (!quit && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!quit && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             quit = true;
             quitCode = message.wParam;
             break;
         }
-        if (g_runner.query.window && IsWindow(g_runner.query.window) && IsDialogMessageA(g_runner.query.window, &message))
+        if (g_runner.query.window && IsWindow(g_runner.query.window) && IsDialogMessageW(g_runner.query.window, &message))
             continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }
 
@@ -333,8 +333,8 @@ int AwaitScript(ScriptProcess& script, unsigned deadline, bool& endedAtDeadline,
 void KeepWindowWhileAnswerShown(HWND window)
 {
     KillTimer(window, 1);
-    SetDlgItemTextA(window, IDC_QUERY_RUNNING_TEXT,
-                    g_runner.query.words ? QueryShowingText(*g_runner.query.words, g_runner.query.object).c_str() : "");
+    SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT,
+                          g_runner.query.words ? QueryShowingText(*g_runner.query.words, g_runner.query.object) : "");
     EnableWindow(GetDlgItem(window, IDCANCEL), FALSE);
 }
 
@@ -359,7 +359,8 @@ void CancelQuery()
     InterlockedExchange(&g_runner.query.stopReading, 1);
     EndScript(g_runner.query.script, kScriptCancelled);
     if (g_runner.query.window)
-        SetDlgItemTextA(g_runner.query.window, IDC_QUERY_RUNNING_TEXT, "Cancelling: Quarnis is ending the query's script.");
+        SetDialogItemTextUtf8(g_runner.query.window, IDC_QUERY_RUNNING_TEXT,
+                              "Cancelling: Quarnis is ending the query's script.");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "PythonCommand.h"
 #include "WideText.h"
+#include "WindowsText.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -19,32 +20,21 @@ std::string g_environmentPassword;
 
 std::string EnvironmentText(const char* name)
 {
-    char value[32767];
-    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
-    return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
-}
-
-std::string EnvironmentUtf8(const char* name)
-{
-    std::wstring value(32767, L'\0');
-    const DWORD length =
-        GetEnvironmentVariableW(WideOfUtf8(name).c_str(), &value[0], static_cast<DWORD>(value.size()));
-    return length > 0 && length < value.size() ? Utf8OfWide(value.substr(0, length)) : std::string();
+    return EnvironmentValueUtf8(name).value_or(std::string());
 }
 
 namespace {
 
 // A variable of the settings; for the password's, once Quarnis has removed it at start, the value
-// it had then. What a script receives is read as UTF-8, as the settings file's values are, so a
-// credential or an address is one text whichever of the two set it (the C runtime's getenv gave
-// the ANSI code page's bytes: a letter beyond it became "?", one within it a byte that is no
-// UTF-8). The python setting stays in the ANSI code page: the system's ANSI calls open it.
+// it had then. Every value is read as UTF-8, as the settings file's values are, so a credential,
+// an address or the python path is one text whichever of the two set it (the C runtime's getenv
+// gave the ANSI code page's bytes: a letter beyond it became "?", one within it a byte that is no
+// UTF-8).
 const char* SettingVariable(const char* name)
 {
     static std::map<std::string, std::string> values; // each variable as last read, for the caller
-    const bool ansi = std::string(name) == SettingRowOf(&ServiceSettings::python).variable;
     std::string& value = values[name];
-    value = ansi ? EnvironmentText(name) : EnvironmentUtf8(name);
+    value = EnvironmentText(name);
     if (value.empty() && std::string(name) == SettingRowOf(&ServiceSettings::password).variable)
         value = g_environmentPassword;
     return value.c_str();
@@ -60,7 +50,7 @@ ServiceSettings SettingsAndProblem(std::string& problem, const char*& caption)
         EnvironmentText(kSettingsFileVariable).empty() ? SettingsFileOrigin::Default : SettingsFileOrigin::Named;
     caption = kSettingsFileCaption;
     const std::string path = SettingsFilePath();
-    problem = path.empty() ? std::string() : ApplySettingsFile(path, Utf8OfAnsi(path), origin, settings);
+    problem = path.empty() ? std::string() : ApplySettingsFile(path, origin, settings);
     if (problem.empty()) {
         caption = "Settings";
         problem = ApplyEnvironment(SettingVariable, settings);
@@ -93,13 +83,13 @@ bool SettingsForQuery(HWND window, ServiceSettings& settings)
 void TakePasswordFromEnvironment()
 {
     const char* variable = SettingRowOf(&ServiceSettings::password).variable;
-    g_environmentPassword = EnvironmentUtf8(variable);
+    g_environmentPassword = EnvironmentText(variable);
     if (g_environmentPassword.empty())
         return;
     // Both copies of the environment: the system's, which new processes inherit, and the C
     // runtime's, which getenv reads.
-    SetEnvironmentVariableA(variable, nullptr);
-    _putenv((std::string(variable) + "=").c_str());
+    SetEnvironmentVariableW(WideOfUtf8(variable).c_str(), nullptr);
+    _wputenv((WideOfUtf8(variable) + L"=").c_str());
 }
 
 namespace {
@@ -113,11 +103,8 @@ std::string ApplicationDataFolder()
     const std::string variable = EnvironmentText("APPDATA");
     if (IsFullWindowsPath(variable))
         return variable;
-    char folder[MAX_PATH] = {};
-    if (SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK &&
-        IsFullWindowsPath(folder))
-        return folder;
-    return std::string();
+    const std::string folder = ShellFolderUtf8(CSIDL_APPDATA);
+    return IsFullWindowsPath(folder) ? folder : std::string();
 }
 
 } // namespace

@@ -7,10 +7,9 @@
 
 #include "ServiceSettings.h"
 
-// A variable of Quarnis's environment, "" when it is not set (or longer than the system allows).
+// A variable of Quarnis's environment in UTF-8 (read in wide characters: a letter beyond the ANSI
+// code page is kept), "" when it is not set.
 std::string EnvironmentText(const char* name);
-// The same as UTF-8 (read in wide characters: a letter beyond the ANSI code page is kept).
-std::string EnvironmentUtf8(const char* name);
 
 // The settings file: the file QUARNIS_INI names, otherwise quarnis.ini in the Quarnis folder of
 // the user's application data (%APPDATA%\Quarnis\quarnis.ini; the system's folder of it when

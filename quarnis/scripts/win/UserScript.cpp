@@ -52,10 +52,10 @@ std::wstring OpenablePath(const std::string& path, const std::string& startFolde
     if (drive)
         return path.size() > 2 && (path[2] == '\\' || path[2] == '/') ? WideOfUtf8(path) : std::wstring();
     if (path[0] != '/')
-        return WideOfAnsi(startFolder + "\\") + WideOfUtf8(path);
+        return WideOfUtf8(startFolder + "\\" + path);
     using DosName = WCHAR*(CDECL*)(const char* unixName);
     const auto dosName = reinterpret_cast<DosName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
     WCHAR* name = dosName ? dosName(path.c_str()) : nullptr;
     if (!name)
         return std::wstring();
@@ -69,7 +69,7 @@ std::wstring OpenablePath(const std::string& path, const std::string& startFolde
 // Asked while the copy is still there.
 CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFile)
 {
-    const FileIdentity copy = IdentityOf(WideOfAnsi(WorkFile(copyName)));
+    const FileIdentity copy = IdentityOf(WideOfUtf8(WorkFile(copyName)));
     const auto namesCopy = [copy](const std::string& path) {
         if (copy.index == 0)
             return false;
@@ -79,8 +79,7 @@ CopyNaming CopyNamedAsUsersFile(const std::string& copyName, const char* usersFi
         const FileIdentity named = IdentityOf(openable);
         return named.volume == copy.volume && named.index == copy.index;
     };
-    // The dialog gives the name in the ANSI code page; the message is UTF-8.
-    return {copyName, namesCopy, Utf8OfAnsi(usersFile)};
+    return {copyName, namesCopy, usersFile};
 }
 
 } // namespace
@@ -108,7 +107,7 @@ int OpenPythonFile(HWND window)
     const std::string script = ReadUserScript(fileName, message);
     if (!message.empty()) {
         DiagnosticError("Error: Could not use the file " + std::string(fileName));
-        QuarnisMessageBox(window, message.c_str(), "Error", MB_OK);
+        QuarnisTextMessageBox(window, message, "Error", MB_OK);
         return 1;
     }
     // The settings name the Python that runs it; a script of the user's own receives none of the

@@ -4,6 +4,8 @@
 #include "DiskFile.h"
 #include "Settings.h"
 #include "Surroundings.h"
+#include "WideText.h"
+#include "WindowsText.h"
 
 #include <cctype>
 
@@ -23,20 +25,20 @@ std::string Lowered(std::string text)
 // The path the handle's object is reached by, without the "\\?\" prefix; "" when unknown.
 std::string FinalPath(HANDLE handle)
 {
-    char final[1024] = {};
-    const DWORD length = GetFinalPathNameByHandleA(handle, final, sizeof final, FILE_NAME_NORMALIZED);
-    if (length == 0 || length >= sizeof final)
+    wchar_t final[1024] = {};
+    const DWORD length = GetFinalPathNameByHandleW(handle, final, ARRAYSIZE(final), FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= ARRAYSIZE(final))
         return std::string();
-    std::string path(final, length);
+    const std::string path = Utf8OfWide(std::wstring(final, length));
     return path.compare(0, 4, "\\\\?\\") == 0 ? path.substr(4) : path;
 }
 
 // The path as GetFullPathName gives it; "" when it has none.
 std::string FullPath(const std::string& path)
 {
-    char full[MAX_PATH] = {};
-    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? std::string(full, length) : std::string();
+    wchar_t full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameW(WideOfUtf8(path).c_str(), MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? Utf8OfWide(std::wstring(full, length)) : std::string();
 }
 
 // Opens what `path` itself is, with `access`, never what a link there names: a folder (`folder`)
@@ -47,7 +49,7 @@ std::string FullPath(const std::string& path)
 // error ERROR_ACCESS_DENIED when something of that name was left for being none of these.
 HANDLE OpenOwnEntry(const std::string& path, bool folder, DWORD access, DWORD sharing)
 {
-    HANDLE handle = CreateFileA(path.c_str(), access, sharing, nullptr, OPEN_EXISTING,
+    HANDLE handle = CreateFileW(WideOfUtf8(path).c_str(), access, sharing, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return handle;
@@ -114,11 +116,11 @@ bool DeleteOwnEntry(const std::string& path, bool folder)
 // another name elsewhere; what is left keeps the folders that hold it.
 void RemoveFolderTree(const std::string& folder, int depth)
 {
-    WIN32_FIND_DATAA found;
-    HANDLE search = depth < 16 ? FindFirstFileA((folder + "\\*").c_str(), &found) : INVALID_HANDLE_VALUE;
+    WIN32_FIND_DATAW found;
+    HANDLE search = depth < 16 ? FindFirstFileW(WideOfUtf8(folder + "\\*").c_str(), &found) : INVALID_HANDLE_VALUE;
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = found.cFileName;
+            const std::string name = Utf8OfWide(found.cFileName);
             if (name == "." || name == "..")
                 continue;
             const std::string path = folder + "\\" + name;
@@ -131,7 +133,7 @@ void RemoveFolderTree(const std::string& folder, int depth)
                 continue;
             }
             DeleteOwnEntry(path, false);
-        } while (FindNextFileA(search, &found));
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
     DeleteOwnEntry(folder, true);
@@ -168,37 +170,76 @@ bool ProcessRuns(DWORD id)
     return runs;
 }
 
-// Makes the folder and the parents it lacks; true when it exists afterwards.
-bool MakeFolders(const std::string& folder)
+// A folder that could not be made, and the system's error then.
+struct FolderFailure {
+    std::string folder;
+    DWORD error = ERROR_SUCCESS;
+};
+
+// Makes the folder and the parents it lacks; true when it exists afterwards, else `failure` names
+// the first folder that could not be made and why.
+bool MakeFolders(const std::string& folder, FolderFailure& failure)
 {
     if (IsFolder(folder))
         return true;
     const std::size_t slash = folder.find_last_of("\\/");
-    if (slash != std::string::npos && slash > 2 && !MakeFolders(folder.substr(0, slash)))
+    if (slash != std::string::npos && slash > 2 && !MakeFolders(folder.substr(0, slash), failure))
         return false;
-    return CreateDirectoryA(folder.c_str(), nullptr) || IsFolder(folder);
+    if (CreateDirectoryW(WideOfUtf8(folder).c_str(), nullptr))
+        return true;
+    const DWORD error = GetLastError();
+    if (IsFolder(folder))
+        return true;
+    failure = {folder, error};
+    return false;
 }
 
 // A new folder of this copy in `folders`: the first name of this process's id that CreateDirectory
-// makes anew (whatever stood in the way is left to RemoveStaleWorkFolders), kept open.
-bool MakeOwnFolder(const std::string& folders)
+// makes anew (whatever stood in the way is left to RemoveStaleWorkFolders), kept open; else
+// `failure` names the folder and why.
+bool MakeOwnFolder(const std::string& folders, FolderFailure& failure)
 {
     const std::string id = std::to_string(GetCurrentProcessId());
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const std::string folder = folders + "\\" + id + (attempt > 1 ? "-" + std::to_string(attempt) : "");
-        if (!CreateDirectoryA(folder.c_str(), nullptr)) {
-            if (GetLastError() == ERROR_ALREADY_EXISTS)
+        if (!CreateDirectoryW(WideOfUtf8(folder).c_str(), nullptr)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_ALREADY_EXISTS)
                 continue;
+            failure = {folder, error};
             return false;
         }
         HANDLE handle = INVALID_HANDLE_VALUE;
-        if (!IsPlainFolder(folder, &handle))
+        if (!IsPlainFolder(folder, &handle)) {
+            failure = {folder, GetLastError()};
             return false;
+        }
         g_ownFolder = folder;
         g_ownFolderHandle = handle;
         return true;
     }
+    failure = {folders + "\\" + id, ERROR_ALREADY_EXISTS};
     return false;
+}
+
+// Why a folder could not be made, as a sentence: something of its name in the way, or the
+// system's own words for the error, and its number.
+std::string FolderFailureReason(const FolderFailure& failure)
+{
+    if (failure.error == ERROR_ALREADY_EXISTS || failure.error == ERROR_FILE_EXISTS)
+        return "A file or link of that name stands in the way of the folder " + failure.folder + ".";
+    wchar_t* words = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, failure.error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+    std::string said = length && words ? Utf8OfWide(std::wstring(words, length)) : std::string();
+    if (words)
+        LocalFree(words);
+    while (!said.empty() && (said.back() == '\r' || said.back() == '\n' || said.back() == ' ' || said.back() == '.'))
+        said.pop_back();
+    const std::string code = "error " + std::to_string(failure.error);
+    return "Windows could not make the folder " + failure.folder + ": " + (said.empty() ? code : said + " (" + code + ")") +
+        ".";
 }
 
 } // namespace
@@ -208,11 +249,8 @@ std::string WorkFolders()
     std::string base = EnvironmentText("LOCALAPPDATA");
     if (base.empty())
         base = EnvironmentText("APPDATA");
-    if (base.empty()) {
-        char temporary[MAX_PATH] = {};
-        const DWORD length = GetTempPathA(MAX_PATH, temporary);
-        base = std::string(temporary, length > 0 && length < MAX_PATH ? length : 0);
-    }
+    if (base.empty())
+        base = TemporaryFolderUtf8();
     while (!base.empty() && (base.back() == '\\' || base.back() == '/'))
         base.pop_back();
     return base + "\\Quarnis\\work";
@@ -227,7 +265,7 @@ std::string WorkFile(const std::string& fileName) { return WorkFolder() + "\\" +
 
 bool IsFolder(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(WideOfUtf8(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -240,13 +278,13 @@ bool PrepareWorkFolder(HWND owner)
     // Made again when it went missing, or when the folders' place changed (its environment
     // variable), under a new name.
     RemoveOwnWorkFolder();
-    if (MakeFolders(folders) && MakeOwnFolder(folders))
+    FolderFailure failure;
+    if (MakeFolders(folders, failure) && MakeOwnFolder(folders, failure))
         return true;
     if (!owner)
         return false;
-    const std::string message = "Quarnis could not create its work folder:\r\n" + WorkFolder() +
-        "\r\n\r\nA file of that name, or a folder that cannot be written, stands in the way. Nothing was "
-        "searched.";
+    const std::string message = "Quarnis could not create its work folder:\r\n" + WorkFolder() + "\r\n\r\n" +
+        FolderFailureReason(failure) + " Nothing was searched.";
     QuarnisMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONERROR);
     return false;
 }
@@ -256,12 +294,12 @@ void RemoveStaleWorkFolders()
     const std::string folders = WorkFolders();
     if (!IsPlainFolder(folders))
         return;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folders + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WideOfUtf8(folders + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = Utf8OfWide(found.cFileName);
         const DWORD id = CopyProcessId(name);
         const std::string path = folders + "\\" + name;
         // A folder named by this process's id that is not this copy's was left by an ended copy.
@@ -270,7 +308,7 @@ void RemoveStaleWorkFolders()
             continue;
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsPlainFolder(path))
             RemoveFolderTree(path, 0);
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
@@ -286,7 +324,7 @@ void RemoveOwnWorkFolder()
 
 bool QueryFileExists(const std::string& fileName)
 {
-    return GetFileAttributesA(WorkFile(fileName).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(WideOfUtf8(WorkFile(fileName)).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 AnswerRead ReadQueryFile(const std::string& fileName, std::string& text, std::string* problem, std::size_t limit)
@@ -299,9 +337,10 @@ namespace {
 // A hidden file of the name would refuse the creation with normal attributes: make it normal.
 void UnhideLeftover(const std::string& fileName)
 {
-    const DWORD attributes = GetFileAttributesA(fileName.c_str());
+    const std::wstring wide = WideOfUtf8(fileName);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY)))
-        SetFileAttributesA(fileName.c_str(), FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // Which diagnostic lines a write gives: a script all of them, a parameter file none for its
@@ -313,7 +352,8 @@ bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLin
     const bool parameterFile = lines == WriteLines::Parameter;
     const std::string path = WorkFile(fileName);
     UnhideLeftover(path);
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring widePath = WideOfUtf8(path);
+    HANDLE file = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         if (!parameterFile)
             DiagnosticError("Error creating or opening file: " + std::to_string(GetLastError()));
@@ -328,13 +368,13 @@ bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLin
     }
     if (!parameterFile)
         DiagnosticLine("Successfully wrote " + std::to_string(written) + " bytes to " + fileName);
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(widePath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         DiagnosticError("Error getting file attributes: " + std::to_string(GetLastError()));
         CloseHandle(file);
         return false;
     }
-    if (!SetFileAttributesA(path.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN)) {
+    if (!SetFileAttributesW(widePath.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN)) {
         DiagnosticError("Error setting hidden attribute: " + std::to_string(GetLastError()));
         CloseHandle(file);
         return false;

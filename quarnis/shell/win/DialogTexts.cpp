@@ -4,19 +4,15 @@
 #include "ListSlices.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
+#include "WideText.h"
+#include "WindowsText.h"
 
 #include <utility>
 #include <vector>
 
 std::string DialogItemText(HWND dialog, int id)
 {
-    HWND control = GetDlgItem(dialog, id);
-    if (!control)
-        return std::string();
-    const int length = GetWindowTextLengthA(control);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    const int read = GetWindowTextA(control, buffer.data(), length + 1);
-    return std::string(buffer.data(), static_cast<std::size_t>(read > 0 ? read : 0));
+    return DialogItemTextUtf8(dialog, id);
 }
 
 namespace {
@@ -37,25 +33,25 @@ void SetEditTextInSlices(HWND dialog, int edit, const std::string& text)
 {
     HWND control = GetDlgItem(dialog, edit);
     if (!control || text.size() <= kFirstSliceBytes) {
-        SetDlgItemTextA(dialog, edit, text.c_str());
+        SetDialogItemTextUtf8(dialog, edit, text);
         return;
     }
-    SendMessageA(control, WM_SETREDRAW, FALSE, 0);
-    SetWindowTextA(control, "");
+    SendMessageW(control, WM_SETREDRAW, FALSE, 0);
+    SetWindowTextW(control, L"");
     std::size_t bytes = kFirstSliceBytes;
     for (std::size_t from = 0; from < text.size();) {
         LARGE_INTEGER start = {};
         QueryPerformanceCounter(&start);
         const std::size_t to = SliceEnd(text, from, bytes);
-        const std::string part = text.substr(from, to - from);
-        const LRESULT end = SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
-        SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(end), end);
-        SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
+        const std::wstring part = WideOfUtf8(text.substr(from, to - from));
+        const LRESULT end = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+        SendMessageW(control, EM_SETSEL, static_cast<WPARAM>(end), end);
+        SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
         bytes = NextSliceBytes(to - from, MillisecondsSince(start));
         from = to;
         AnswerSentMessagesAndPaint();
     }
-    SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(control, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(control, nullptr, TRUE);
 }
 
@@ -66,7 +62,8 @@ void DrawFailureText(const std::string& text)
     HDC context = GetDC(QuarnisWindows().hMainWindow);
     if (!context)
         return;
-    TextOutA(context, 10, 15, text.c_str(), static_cast<int>(text.size()));
+    const std::wstring wide = WideOfUtf8(text);
+    TextOutW(context, 10, 15, wide.c_str(), static_cast<int>(wide.size()));
     ReleaseDC(QuarnisWindows().hMainWindow, context);
 }
 
@@ -77,7 +74,7 @@ HFONT ResultFont(double layoutScale)
     for (const auto& font : fonts)
         if (font.first == height)
             return font.second;
-    HFONT font = CreateFontA(height, (height + 1) / 2, 0, 0, 300, FALSE, FALSE, FALSE, 0, 0, 0, 0, 32, "Arial");
+    HFONT font = CreateFontW(height, (height + 1) / 2, 0, 0, 300, FALSE, FALSE, FALSE, 0, 0, 0, 0, 32, L"Arial");
     fonts.push_back({height, font});
     return font;
 }

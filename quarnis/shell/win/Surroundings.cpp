@@ -3,8 +3,12 @@
 #include "PythonCommand.h"
 #include "TextLines.h"
 #include "WideText.h"
+#include "WindowsText.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
 
 #include "ModalToProgram.h"
 
@@ -19,6 +23,7 @@ struct SurroundingsRecord {
     FileChooser openChooser = nullptr;
     TodayProvider todayProvider = nullptr;
     std::vector<std::string> dialogFolders;
+    std::string chosenFolder; // the folder of the last name a file dialog returned
 };
 SurroundingsRecord g_surroundings;
 
@@ -34,60 +39,84 @@ void RememberDialogFolder(const std::string& path)
     g_surroundings.dialogFolders.push_back(folder);
 }
 
-// The file dialog's request for a path of kFileNameChars characters, the given files offered
-// first, its OK guarded against a name too long for the file system.
-OPENFILENAMEA FileDialogRequest(HWND owner, char* path, const char* filter, const char* extension, DWORD flags)
+// The folder a file dialog offers first: that of `path` when it names one, else the folder the
+// last dialog returned, else the user's Documents; "" when none is known.
+std::string InitialFolder(const std::string& path)
 {
-    OPENFILENAMEA request = {};
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash != std::string::npos)
+        return std::string();
+    if (!g_surroundings.chosenFolder.empty())
+        return g_surroundings.chosenFolder;
+    return ShellFolderUtf8(CSIDL_PERSONAL);
+}
+
+// Shows the wide file dialog by `call` for `path` (UTF-8, kFileNameChars bytes, holding the
+// proposed path): the given files offered first, its OK guarded against a name too long for the
+// file system. The name chosen comes back whole in UTF-8; one that would not fit the buffer is
+// refused as no choice.
+bool ShowFileDialog(HWND owner, char* path, const wchar_t* filter, const wchar_t* extension, DWORD flags,
+                    WideFileDialogCall call)
+{
+    std::vector<wchar_t> wide(kFileNameChars, L'\0');
+    const std::wstring proposed = WideOfUtf8(path);
+    proposed.copy(wide.data(), std::min<std::size_t>(proposed.size(), kFileNameChars - 1));
+    const std::wstring initialFolder = WideOfUtf8(InitialFolder(path));
+    OPENFILENAMEW request = {};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;
     request.lpstrFilter = filter;
     request.nFilterIndex = 1;
-    request.lpstrFile = path;
+    request.lpstrFile = wide.data();
     request.nMaxFile = kFileNameChars;
+    request.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
     request.lpstrDefExt = extension;
     request.Flags = flags | OFN_NOCHANGEDIR;
     GuardLongFileNames(request);
-    return request;
+    if (ShowGuardedFileDialog(call, request) != TRUE)
+        return false;
+    const std::string chosen = Utf8OfWide(wide.data());
+    if (chosen.size() >= kFileNameChars)
+        return false;
+    chosen.copy(path, chosen.size());
+    path[chosen.size()] = '\0';
+    const std::size_t slash = chosen.find_last_of("\\/");
+    if (slash != std::string::npos)
+        g_surroundings.chosenFolder = chosen.substr(0, slash == 2 ? 3 : slash);
+    return true;
 }
 
 bool SaveDialog(HWND owner, char* path)
 {
-    OPENFILENAMEA request = FileDialogRequest(owner, path, " (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat",
-                                              OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
-    return ShowGuardedFileDialog(GetSaveFileNameA, request) == TRUE;
+    return ShowFileDialog(owner, path, L" (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", L"dat",
+                          OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, GetSaveFileNameW);
 }
 
 bool OpenDialog(HWND owner, char* path)
 {
-    OPENFILENAMEA request = FileDialogRequest(owner, path, "Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0", "py",
-                                              OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
-    return ShowGuardedFileDialog(GetOpenFileNameA, request) == TRUE;
+    return ShowFileDialog(owner, path, L"Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0", L"py",
+                          OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, GetOpenFileNameW);
 }
 
 // The text of a message box with its lines broken to half the width of the work area of the
 // owner's screen, as measured in the font message boxes use: a long path wraps at its folders, so
 // no box is wider than the screen (Wine's box grows with its widest unbroken line).
-std::string FittedToScreen(HWND owner, const std::string& text, bool utf8)
+std::string FittedToScreen(HWND owner, const std::string& text)
 {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    NONCLIENTMETRICSA metrics = {};
+    NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof metrics;
-    if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor) ||
-        !SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor) ||
+        !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
         return text;
     HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
     HGDIOBJ old = SelectObject(screen, font);
-    const auto width = [screen, utf8](const std::string& piece) {
+    const auto width = [screen](const std::string& piece) {
         SIZE extent = {};
-        if (utf8) {
-            const std::wstring wide = WideOfUtf8(piece);
-            GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        } else {
-            GetTextExtentPoint32A(screen, piece.c_str(), static_cast<int>(piece.size()), &extent);
-        }
+        const std::wstring wide = WideOfUtf8(piece);
+        GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
         return static_cast<int>(extent.cx);
     };
     const std::string fitted = BrokenToWidth(text, (monitor.rcWork.right - monitor.rcWork.left) / 2, width);
@@ -114,44 +143,41 @@ void AnswerSentMessagesAndPaint()
 {
     MSG message;
     // A peek of any kind delivers the messages sent by other threads; only paints are taken.
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
-        DispatchMessageA(&message);
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+        DispatchMessageW(&message);
 }
 
 void SetMessageBoxSink(MessageBoxSink sink) { g_surroundings.messageBoxSink = sink; }
 
 namespace {
 
-// A box of text in the ANSI code page, or of UTF-8 text shown as its characters.
-int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type, bool utf8)
+// A box of UTF-8 text, shown as its characters.
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type)
 {
     // Asked for behind a file dialog or another box: shown once that has closed (its boxes only
     // inform).
     if (BoxWaitsWhileModalUp(caption + '\n' + text, [=] {
-            ShowMessageBox(IsWindow(owner) ? owner : nullptr, text, caption, type, utf8);
+            ShowMessageBox(IsWindow(owner) ? owner : nullptr, text, caption, type);
         }))
         return IDOK;
     HWND window = OwnerWindow(owner);
     const ModalUpScope up(window); // modal to the whole program, as a file dialog is
     if (g_surroundings.messageBoxSink)
         return g_surroundings.messageBoxSink(window, text.c_str(), caption.c_str(), type);
-    const std::string fitted = FittedToScreen(window, text, utf8);
-    if (utf8)
-        return MessageBoxW(window, WideOfUtf8(fitted).c_str(), WideOfUtf8(caption).c_str(), type | MB_APPLMODAL);
-    return MessageBoxA(window, fitted.c_str(), caption.c_str(), type | MB_APPLMODAL);
+    return MessageBoxUtf8(window, FittedToScreen(window, text), caption, type | MB_APPLMODAL);
 }
 
 } // namespace
 
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
-    return ShowMessageBox(owner, text ? text : "", caption ? caption : "", type, false);
+    return ShowMessageBox(owner, text ? text : "", caption ? caption : "", type);
 }
 
 int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* caption, UINT type)
 {
-    return ShowMessageBox(owner, text, caption ? caption : "", type, true);
+    return ShowMessageBox(owner, text, caption ? caption : "", type);
 }
 
 void SetSaveFileChooser(FileChooser chooser) { g_surroundings.saveChooser = chooser; }
@@ -197,18 +223,4 @@ CalendarDate TodayUtc()
     SYSTEMTIME now;
     GetSystemTime(&now);
     return {now.wYear, now.wMonth, now.wDay};
-}
-
-std::wstring WideOfAnsi(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
-    return wide;
-}
-
-std::string Utf8OfAnsi(const std::string& text)
-{
-    return Utf8OfWide(WideOfAnsi(text));
 }

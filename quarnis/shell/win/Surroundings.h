@@ -20,7 +20,7 @@ HWND HostMainWindow();
 // so no other thread waits for the window longer than one step.
 void AnswerSentMessagesAndPaint();
 
-// Message boxes go through this sink; by default MessageBoxA.
+// Message boxes go through this sink, given UTF-8 texts; by default MessageBoxW.
 using MessageBoxSink = int (*)(HWND owner, const char* text, const char* caption, UINT type);
 void SetMessageBoxSink(MessageBoxSink sink);
 // Shows a message box owned by `owner` (the main window when null). While it is up it is modal to
@@ -30,21 +30,17 @@ void SetMessageBoxSink(MessageBoxSink sink);
 // wider than half the screen's work area broken (after a path's separators first), so it keeps
 // to the screen; the sink is given the text as written. Asked for while a file dialog or another
 // box is up, the box is shown once that has closed (the same box once) and IDOK returned at once.
+// Texts and caption are UTF-8, shown as their characters in a wide-character box (MessageBoxW).
 int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT type);
-// The same for a text in UTF-8 (text from outside, decoded): shown as its characters in a
-// wide-character box (MessageBoxW); the sink is given the UTF-8 text.
+// The same for a text held in a string (text from outside, decoded, or a message with a path).
 int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* caption, UINT type);
 
-// A text in the system's ANSI code page (a path from a file dialog or the environment, as the
-// ANSI file functions open it) in wide characters, and as UTF-8 (to be quoted in a UTF-8 message).
-// A byte the code page does not define becomes U+FFFD. No failure.
-std::wstring WideOfAnsi(const std::string& text);
-std::string Utf8OfAnsi(const std::string& text);
-
-// File dialogs: fill `path` (kFileNameChars characters, holding the proposed path) and return
-// true when the user chose a file. By default GetSaveFileNameA / GetOpenFileNameA, which leave the
-// current folder as it was, their OK refusing a name too long for the file system with a message
-// (FileNameGuard.h); like a message box they keep every other shown window of Quarnis disabled.
+// File dialogs: fill `path` (kFileNameChars bytes of UTF-8, holding the proposed path) and return
+// true when the user chose a file, its name whole in UTF-8. By default GetSaveFileNameW /
+// GetOpenFileNameW, which leave the current folder as it was, their OK refusing a name too long
+// for the file system with a message (FileNameGuard.h); given a bare name or none, they start in
+// the folder of the last name a dialog returned, else in the user's Documents; like a message box
+// they keep every other shown window of Quarnis disabled.
 // None opens while a file dialog or a message box is up (FileDialogMayOpen): false, nothing chosen.
 using FileChooser = bool (*)(HWND owner, char* path);
 void SetSaveFileChooser(FileChooser chooser);
