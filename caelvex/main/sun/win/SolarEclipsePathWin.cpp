@@ -33,7 +33,7 @@ void PaintSolarEclipsePath(HDC dc, HBITMAP map, const CalendarDate& date, const 
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ previous = SelectObject(source, map);
         BITMAP size = {};
-        GetObject(map, sizeof size, &size);
+        GetObjectW(map, sizeof size, &size);
         // A larger map (for a scaled drawing) is shrunk into the map's place.
         if (size.bmWidth == kMapWidth && size.bmHeight == kMapHeight)
             BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
