@@ -28,25 +28,26 @@
 
 #include "PageLayout.h"
 #include "ResourceIds.h"
+#include "WideText.h"
 #include "bare_window.h"
 
 namespace {
 
 void AskForAFile(HWND window)
 {
-    std::vector<char> buffer(32768, '\0');
-    char folder[MAX_PATH] = "";
-    const bool documents = SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK;
-    OPENFILENAMEA dialog = {};
+    std::vector<wchar_t> buffer(32768, L'\0');
+    wchar_t folder[MAX_PATH] = L"";
+    const bool documents = SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK;
+    OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = window;
-    dialog.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
+    dialog.lpstrFilter = L"Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
     dialog.lpstrFile = buffer.data();
     dialog.nMaxFile = static_cast<DWORD>(buffer.size());
-    dialog.lpstrDefExt = "dat";
+    dialog.lpstrDefExt = L"dat";
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     dialog.lpstrInitialDir = documents ? folder : nullptr;
-    GetOpenFileNameA(&dialog);
+    GetOpenFileNameW(&dialog);
 }
 
 // A tables window's tab control and data page: the tab control's id, the host's visible "OK"
@@ -111,7 +112,7 @@ INT_PTR CALLBACK BarePageProcedure(HWND, UINT message, WPARAM, LPARAM)
 // nested dialog), as the program makes its pages.
 HWND MakeChildPage(HINSTANCE instance, int templateId, HWND parent)
 {
-    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)); // RT_DIALOG
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5)); // RT_DIALOG
     HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
     if (!loaded)
         return nullptr;
@@ -124,7 +125,7 @@ HWND MakeChildPage(HINSTANCE instance, int templateId, HWND parent)
     exStyle |= WS_EX_CONTROLPARENT;
     std::memcpy(copy.data() + 8, &exStyle, 4);
     std::memcpy(copy.data() + 12, &style, 4);
-    return CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(copy.data()), parent,
+    return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(copy.data()), parent,
                                       BarePageProcedure, 0);
 }
 
@@ -136,20 +137,21 @@ void MakeTabs(HINSTANCE instance, HWND host, const BareTabs& tabs)
     HWND tab = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left,
                                place.top, place.right - place.left, place.bottom - place.top, host,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(tabs.tabControlId)), instance, nullptr);
-    SendMessageA(tab, WM_SETFONT, SendMessageA(host, WM_GETFONT, 0, 0), FALSE);
+    SendMessageW(tab, WM_SETFONT, SendMessageW(host, WM_GETFONT, 0, 0), FALSE);
     for (std::size_t k = 0; k < tabs.tabs.size(); ++k) {
-        TCITEMA item = {};
+        std::wstring text = WideOfUtf8(tabs.tabs[k]);
+        TCITEMW item = {};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<char*>(tabs.tabs[k]);
-        SendMessageA(tab, TCM_INSERTITEMA, k, reinterpret_cast<LPARAM>(&item));
+        item.pszText = &text[0];
+        SendMessageW(tab, TCM_INSERTITEMW, k, reinterpret_cast<LPARAM>(&item));
     }
-    SendMessageA(tab, TCM_SETCURSEL, 0, 0);
+    SendMessageW(tab, TCM_SETCURSEL, 0, 0);
     HWND page = MakeChildPage(instance, tabs.dataPageTemplate, tab);
     if (!page)
         return;
     RECT display;
     GetClientRect(tab, &display);
-    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     PlaceChildAt(page, display);
     FillPageWithList(page);
     ShowWindow(page, SW_SHOW);
@@ -167,10 +169,10 @@ void CentreOnScreen(HWND window)
 // The command's dialog: made at its first command, then shown.
 void ShowBareDialog(HWND owner, BareDialog* dialog)
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     if (!dialog->made) {
         dialog->made =
-            CreateDialogParamA(instance, MAKEINTRESOURCEA(dialog->dialogTemplate), owner, BareDialogProcedure, 0);
+            CreateDialogParamW(instance, MAKEINTRESOURCEW(dialog->dialogTemplate), owner, BareDialogProcedure, 0);
         if (!dialog->made)
             return;
         if (dialog->tabs)
@@ -186,7 +188,7 @@ UINT g_commandAtStart = 0; // a command given on the command line
 bool Commands(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_CREATE && g_commandAtStart)
-        PostMessageA(window, WM_COMMAND, MAKEWPARAM(g_commandAtStart, 0), 0);
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(g_commandAtStart, 0), 0);
     if (message != WM_COMMAND)
         return false;
     if (LOWORD(wParam) == IDM_FILE_OPEN) {
@@ -208,5 +210,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
     g_commandAtStart = static_cast<UINT>(std::atoi(commandLine));
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
-    return RunBareWindow(instance, show, "BareDialogs", Commands);
+    return RunBareWindow(instance, show, L"BareDialogs", Commands);
 }

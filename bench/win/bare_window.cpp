@@ -4,5 +4,5 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
-    return RunBareWindow(instance, show, "BareWindow", nullptr);
+    return RunBareWindow(instance, show, L"BareWindow", nullptr);
 }

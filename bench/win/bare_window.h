@@ -17,7 +17,7 @@ inline LRESULT CALLBACK BareWindowProcedure(HWND window, UINT message, WPARAM wP
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        TextOutA(dc, 10, 10, "Bare window", 11);
+        TextOutW(dc, 10, 10, L"Bare window", 11);
         EndPaint(window, &ps);
         return 0;
     }
@@ -25,28 +25,28 @@ inline LRESULT CALLBACK BareWindowProcedure(HWND window, UINT message, WPARAM wP
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // Registers the window's class, shows the window and runs its message loop to the end.
-inline int RunBareWindow(HINSTANCE instance, int show, const char* className, BareMessageHandler messages)
+inline int RunBareWindow(HINSTANCE instance, int show, const wchar_t* className, BareMessageHandler messages)
 {
     g_bareMessages = messages;
-    WNDCLASSA wc = {};
+    WNDCLASSW wc = {};
     wc.lpfnWndProc = BareWindowProcedure;
     wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = className;
-    RegisterClassA(&wc);
-    HWND window = CreateWindowA(className, "Bare window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600,
+    RegisterClassW(&wc);
+    HWND window = CreateWindowW(className, L"Bare window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600,
                                 nullptr, nullptr, instance, nullptr);
     ShowWindow(window, show);
     UpdateWindow(window);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return 0;
 }

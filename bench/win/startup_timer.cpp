@@ -50,6 +50,8 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "WideText.h"
+#include "WindowsText.h"
 #include "page_picture.h"
 #include "window_pixels.h"
 
@@ -133,7 +135,7 @@ BOOL CALLBACK FindCommandWindow(HWND window, LPARAM data)
 bool AnyUnpaintedIn(HWND parent)
 {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!(GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE))
+        if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
             continue;
         if (GetUpdateRect(child, nullptr, FALSE) || AnyUnpaintedIn(child))
             return true;
@@ -201,14 +203,14 @@ struct GoSpec {
 // picture, outside its moving places and inside them; and at the end the share of the page the
 // moving places cover. A command's wait writes each look at its window (found, painted, showing a
 // picture, pixels differing from an earlier use's picture).
-const bool g_logClicks = GetEnvironmentVariableA("CAELVEX_CLICK_LOG", nullptr, 0) > 0;
+const bool g_logClicks = EnvironmentValueUtf8("CAELVEX_CLICK_LOG").has_value();
 
 // The program's thread is back in its message loop: a message sent to the window is answered
 // (within 5 s).
 bool AnswersMessages(HWND window)
 {
     DWORD_PTR answer = 0;
-    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
 }
 
 // A window whose values are those of the moment it was shown (a table page of the date and time
@@ -313,7 +315,7 @@ double TimeNewWindow(DWORD process, const Give& give, HWND* opened, const Settle
 double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened,
                    const SettledPicture* painted = nullptr)
 {
-    return TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened,
+    return TimeNewWindow(process, [&] { PostMessageW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0); }, opened,
                          painted);
 }
 
@@ -321,7 +323,7 @@ double TimeCommand(HWND window, DWORD process, UINT command, HWND* opened,
 // is closed (hidden or gone) then.
 bool CloseAndLetIdle(HWND opened, HANDLE process)
 {
-    PostMessageA(opened, WM_CLOSE, 0, 0);
+    PostMessageW(opened, WM_CLOSE, 0, 0);
     Sleep(4000);
     WaitForInputIdle(process, 10000);
     return !IsWindowVisible(opened);
@@ -331,11 +333,11 @@ bool CloseAndLetIdle(HWND opened, HANDLE process)
 void CountShownWindows(HWND parent, std::map<std::string, int>* counts)
 {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!(GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE))
+        if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
             continue;
-        char kind[64] = "";
-        GetClassNameA(child, kind, sizeof kind);
-        ++(*counts)[kind];
+        wchar_t kind[64] = L"";
+        GetClassNameW(child, kind, 64);
+        ++(*counts)[Utf8OfWide(kind)];
         CountShownWindows(child, counts);
     }
 }
@@ -379,9 +381,9 @@ BOOL CALLBACK FindChild(HWND child, LPARAM data)
     ChildSearch* search = reinterpret_cast<ChildSearch*>(data);
     if (!IsWindowVisible(child) || (search->parent && GetParent(child) != search->parent))
         return TRUE;
-    char kind[64] = "";
-    GetClassNameA(child, kind, sizeof kind);
-    if (search->id ? GetDlgCtrlID(child) == search->id : lstrcmpiA(kind, search->kind) == 0) {
+    wchar_t kind[64] = L"";
+    GetClassNameW(child, kind, 64);
+    if (search->id ? GetDlgCtrlID(child) == search->id : lstrcmpiW(kind, WideOfUtf8(search->kind).c_str()) == 0) {
         search->found = child;
         return FALSE;
     }
@@ -392,9 +394,9 @@ BOOL CALLBACK FindChild(HWND child, LPARAM data)
 HWND FirstChildOfClass(HWND parent, const char* kind)
 {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[64] = "";
-        GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, kind) == 0)
+        wchar_t name[64] = L"";
+        GetClassNameW(child, name, 64);
+        if (lstrcmpiW(name, WideOfUtf8(kind).c_str()) == 0)
             return child;
     }
     return nullptr;
@@ -432,8 +434,8 @@ HWND TakeStep(HWND window, DWORD process, const Step& step)
             name = VisibleChild(window, 0x480);
         if (!name)
             return nullptr;
-        SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.path.c_str()));
-        if (TimeNewWindow(process, [&] { PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); },
+        SetWindowTextUtf8(name, step.path);
+        if (TimeNewWindow(process, [&] { PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); },
                           &opened) < 0)
             return nullptr;
         return opened;
@@ -442,7 +444,7 @@ HWND TakeStep(HWND window, DWORD process, const Step& step)
     if (!button)
         return nullptr;
     const auto click = [&] {
-        PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED),
+        PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED),
                      reinterpret_cast<LPARAM>(button));
     };
     return TimeNewWindow(process, click, &opened) < 0 ? nullptr : opened;
@@ -457,8 +459,8 @@ double TimeGo(HWND window, HANDLE process, const GoSpec& go, int* lines)
     if (!tab && go.tab != 0)
         return -1;
     for (int k = 0; k < go.tab; ++k) {
-        SendMessageA(tab, WM_KEYDOWN, VK_RIGHT, 0);
-        SendMessageA(tab, WM_KEYUP, VK_RIGHT, 0);
+        SendMessageW(tab, WM_KEYDOWN, VK_RIGHT, 0);
+        SendMessageW(tab, WM_KEYUP, VK_RIGHT, 0);
     }
     Settle(window, process);
     HWND button = VisibleChild(window, go.button);
@@ -469,21 +471,21 @@ double TimeGo(HWND window, HANDLE process, const GoSpec& go, int* lines)
         if (!control)
             return -1;
         if (field.second[0] == '#')
-            SendMessageA(control, CB_SETCURSEL, std::atoi(field.second.c_str() + 1), 0);
+            SendMessageW(control, CB_SETCURSEL, std::atoi(field.second.c_str() + 1), 0);
         else
-            SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(field.second.c_str()));
+            SetWindowTextUtf8(control, field.second);
     }
     HWND list = VisibleChild(window, 0, "ListBox", GetParent(button));
     if (!list)
         return -1;
     Settle(window, process);
-    const LRESULT before = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    const LRESULT before = SendMessageW(list, LB_GETCOUNT, 0, 0);
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(go.button, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(go.button, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     for (;;) {
         DWORD_PTR count = 0;
-        SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
+        SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
         const bool seen = static_cast<LRESULT>(count) != before && WhollyPainted(window);
         const double took = SecondsSince(start);
         if (seen) {
@@ -505,7 +507,7 @@ using ClickTimes = std::vector<std::pair<std::string, double>>;
 // program idle.
 void CloseOpened(HWND opened, HANDLE process)
 {
-    PostMessageA(opened, WM_CLOSE, 0, 0);
+    PostMessageW(opened, WM_CLOSE, 0, 0);
     for (int k = 0; k < 300 && IsWindowVisible(opened); ++k)
         Sleep(10);
     WaitForInputIdle(process, 5000);
@@ -521,7 +523,7 @@ bool TabRect(HANDLE process, HWND tab, int index, RECT* box)
         return false;
     DWORD_PTR done = 0;
     SIZE_T read = 0;
-    const bool ok = SendMessageTimeoutA(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL,
+    const bool ok = SendMessageTimeoutW(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL,
                                         5000, &done) &&
                     done && ReadProcessMemory(process, remote, box, sizeof *box, &read) && read == sizeof *box;
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
@@ -531,7 +533,7 @@ bool TabRect(HANDLE process, HWND tab, int index, RECT* box)
 LRESULT CurrentTab(HWND tab)
 {
     DWORD_PTR current = static_cast<DWORD_PTR>(-1);
-    SendMessageTimeoutA(tab, TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 30000, &current);
+    SendMessageTimeoutW(tab, TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 30000, &current);
     return static_cast<LRESULT>(current);
 }
 
@@ -670,16 +672,16 @@ double TimeGoClick(HWND host, HANDLE process, HWND page, int buttonId)
     if (!button || !list)
         return -1;
     DWORD_PTR lines = 0;
-    SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &lines);
+    SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &lines);
     const SettledPicture painted = TakeSettledPicture(host);
-    SendMessageTimeoutA(list, LB_RESETCONTENT, 0, 0, SMTO_NORMAL, 30000, nullptr);
+    SendMessageTimeoutW(list, LB_RESETCONTENT, 0, 0, SMTO_NORMAL, 30000, nullptr);
     Settle(host, process);
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    PostMessageA(page, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    PostMessageW(page, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     for (;;) {
         DWORD_PTR count = 0;
-        SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
+        SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 30000, &count);
         const bool seen = count == lines && WhollyPainted(host) && ShowsAsPainted(host, painted);
         const double took = SecondsSince(start);
         if (seen)
@@ -719,8 +721,8 @@ const std::vector<TablesClicks>& TablesWindows()
 // "view_", "tab_", "go_"...) are timed.
 bool ClickWanted(const char* name)
 {
-    char only[64] = "";
-    if (!GetEnvironmentVariableA("CLICKS_ONLY", only, sizeof only) || !only[0])
+    const std::string only = EnvironmentValueUtf8("CLICKS_ONLY").value_or("");
+    if (only.empty())
         return true;
     return std::string(name).find(only) != std::string::npos;
 }
@@ -835,13 +837,13 @@ StartPhases StartToFirstPaint(const std::string& program, const AtFirstPaint& at
 {
     LARGE_INTEGER frequency, start, now;
     QueryPerformanceFrequency(&frequency);
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    std::string commandLine = "\"" + program + "\"";
+    std::wstring commandLine = L"\"" + WideOfUtf8(program) + L"\"";
     QueryPerformanceCounter(&start);
     StartPhases phases;
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
         return phases;
     for (;;) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -36,10 +37,20 @@
 #include "TableCommandCases.h"
 #include "TablePages.h"
 #include "ViewPainters.h"
+#include "WideText.h"
+#include "WindowsText.h"
 #include "caelvex_harness.h"
 #include "page_picture.h"
 
 namespace {
+
+// A window's class name, for the logs.
+std::string ClassNameUtf8(HWND window)
+{
+    wchar_t kind[64] = L"";
+    GetClassNameW(window, kind, 64);
+    return Utf8OfWide(kind);
+}
 
 const char* g_only = nullptr; // runs only the cases whose names contain it, when set
 
@@ -86,28 +97,23 @@ const char* MessageName(UINT id);
 // With CAELVEX_COUNT_LOG set, each message counted is also written to the standard error: how
 // it came, its name (or number), its window's class and control id.
 // CAELVEX_COUNT_LOG=server: also in the server's trace.
-const bool g_logMessages = GetEnvironmentVariableA("CAELVEX_COUNT_LOG", nullptr, 0) > 0;
-const bool g_logToServer = [] {
-    char value[16] = "";
-    GetEnvironmentVariableA("CAELVEX_COUNT_LOG", value, sizeof value);
-    return std::strcmp(value, "server") == 0;
-}();
+const bool g_logMessages = EnvironmentValueUtf8("CAELVEX_COUNT_LOG").has_value();
+const bool g_logToServer = EnvironmentValueUtf8("CAELVEX_COUNT_LOG").value_or("") == "server";
 
 void LogMessage(const char* how, HWND window, UINT message)
 {
     if (!g_logMessages)
         return;
-    char kind[32] = "";
-    GetClassNameA(window, kind, sizeof kind);
+    const std::string kind = ClassNameUtf8(window);
     const char* name = MessageName(message);
     char line[160];
     std::snprintf(line, sizeof line, "count %d %s %s%s0x%04X %s #%d %p", g_counting->serial, how, name ? name : "",
-                  name ? " " : "", message, kind, GetDlgCtrlID(window), static_cast<void*>(window));
+                  name ? " " : "", message, kind.c_str(), GetDlgCtrlID(window), static_cast<void*>(window));
     std::fprintf(stderr, "%s\n", line);
     // Under a tracing wineserver, the line in the trace too (an atom looked up by it), among the
     // requests the message brings.
     if (g_logToServer)
-        GlobalFindAtomA(line);
+        GlobalFindAtomW(WideOfUtf8(line).c_str());
 }
 
 LRESULT CALLBACK CountSent(int code, WPARAM wParam, LPARAM lParam)
@@ -134,8 +140,8 @@ LRESULT CALLBACK CountTaken(int code, WPARAM wParam, LPARAM lParam)
 
 void StartCountingHooks()
 {
-    SetWindowsHookExA(WH_CALLWNDPROC, CountSent, nullptr, GetCurrentThreadId());
-    SetWindowsHookExA(WH_GETMESSAGE, CountTaken, nullptr, GetCurrentThreadId());
+    SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, GetCurrentThreadId());
+    SetWindowsHookExW(WH_GETMESSAGE, CountTaken, nullptr, GetCurrentThreadId());
 }
 
 // A marker of the server trace: a create_event request naming it.
@@ -143,7 +149,7 @@ HANDLE Mark(int serial, const char* end)
 {
     char name[64];
     std::snprintf(name, sizeof name, "caelvex-count-%d-%s", serial, end);
-    return CreateEventA(nullptr, TRUE, FALSE, name);
+    return CreateEventW(nullptr, TRUE, FALSE, WideOfUtf8(name).c_str());
 }
 
 void BeginUse(UseCount* use)
@@ -289,13 +295,13 @@ void PaintNow(HWND window)
 
 void Click(HWND dialog, int id)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 // Shows the page of an open tab window as a click on its tab does.
 void ShowPage(HWND page)
 {
-    const int count = static_cast<int>(SendMessageA(Windows().hTabCntrl, TCM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(SendMessageW(Windows().hTabCntrl, TCM_GETITEMCOUNT, 0, 0));
     for (int index = 0; index < count && !IsWindowVisible(page); ++index)
         harness::SelectTablesTab(index);
     harness::Pump(30);
@@ -339,13 +345,13 @@ void TimeGoCases()
     for (const GoCase& c : GoCases()) {
         if (!Wanted(c.name))
             continue;
-        SendMessageA(window, WM_COMMAND, c.menu, 0);
+        SendMessageW(window, WM_COMMAND, c.menu, 0);
         harness::Pump(50);
         HWND page = *c.page;
         ShowPage(page);
         SetTableMonthIndex(c.month);
         for (const auto& field : c.fields)
-            SetDlgItemTextA(page, field.first, field.second);
+            SetDialogItemTextUtf8(page, field.first, field.second);
         PaintNow(page);
         PrintTiming(c.name, MillisecondsPerRun([page, &c](int) {
                         Click(page, c.go);
@@ -372,7 +378,7 @@ void TimeMenuCommands()
         if (!Wanted(menu.name))
             continue;
         const auto open = [window, &menu](int) {
-            SendMessageA(window, WM_COMMAND, menu.item, 0);
+            SendMessageW(window, WM_COMMAND, menu.item, 0);
             PaintNow(Windows().hTabCntrl ? Windows().hTabCntrl : window);
         };
         const auto close = [window, &menu] {
@@ -391,7 +397,7 @@ void TimeMenuCommands()
 // (milliseconds from the click): every message its loop took and handled (when taken, how long its
 // handling took, its name, window class and control id), the first pass that found the tab
 // selected, the pass with nothing left to handle, and the end of the paint.
-const bool g_logTabSwitches = GetEnvironmentVariableA("CAELVEX_TAB_LOG", nullptr, 0) > 0;
+const bool g_logTabSwitches = EnvironmentValueUtf8("CAELVEX_TAB_LOG").has_value();
 
 struct HandledMessage {
     double taken, done; // seconds from the click
@@ -410,11 +416,7 @@ struct SwitchLog {
 // (a window procedure entered and left, with the depth of nesting), through the hooks on sent
 // messages: where a message sent from another thread is answered, and when each window is painted.
 // (Under Wine each call of a hook is a request to its server: the switch takes longer so logged.)
-const bool g_hookTabSwitches = [] {
-    char value[16] = "";
-    GetEnvironmentVariableA("CAELVEX_TAB_LOG", value, sizeof value);
-    return std::strcmp(value, "hooks") == 0;
-}();
+const bool g_hookTabSwitches = EnvironmentValueUtf8("CAELVEX_TAB_LOG").value_or("") == "hooks";
 
 struct SentEvent {
     double at;
@@ -452,11 +454,10 @@ LRESULT CALLBACK LogSentLeave(int code, WPARAM wParam, LPARAM lParam)
 void PrintSentLog(const char* name, int run, const std::vector<SentEvent>& events)
 {
     for (const SentEvent& e : events) {
-        char kind[32] = "";
-        GetClassNameA(e.window, kind, sizeof kind);
+        const std::string kind = ClassNameUtf8(e.window);
         const char* known = MessageName(e.message);
         std::fprintf(stderr, "tabsent\t%s\t%d\t%.2f\t%*s%s %s 0x%04X %s #%d code %d\n", name, run, 1000 * e.at,
-                     2 * e.depth, "", e.entered ? ">" : "<", known ? known : "?", e.message, kind,
+                     2 * e.depth, "", e.entered ? ">" : "<", known ? known : "?", e.message, kind.c_str(),
                      GetDlgCtrlID(e.window), static_cast<int>(e.code));
     }
 }
@@ -466,11 +467,10 @@ void PrintSwitchLog(const char* name, int run, double took, const SwitchLog& log
     std::fprintf(stderr, "tabrun\t%s\t%d\t%.1f\tclick handled %.1f\tselected %.1f\tidle %.1f\n", name, run,
                  1000 * took, 1000 * log.clickHandled, 1000 * log.selected, 1000 * log.idle);
     for (const HandledMessage& m : log.handled) {
-        char kind[32] = "";
-        GetClassNameA(m.window, kind, sizeof kind);
+        const std::string kind = ClassNameUtf8(m.window);
         const char* known = MessageName(m.message);
         std::fprintf(stderr, "tabmsg\t%s\t%d\t%.1f\t%.1f\t%s\t0x%04X\t%s\t#%d\n", name, run, 1000 * m.taken,
-                     1000 * (m.done - m.taken), known ? known : "?", m.message, kind, GetDlgCtrlID(m.window));
+                     1000 * (m.done - m.taken), known ? known : "?", m.message, kind.c_str(), GetDlgCtrlID(m.window));
     }
 }
 
@@ -490,7 +490,7 @@ void PrintSwitchLog(const char* name, int run, double took, const SwitchLog& log
 // switch a line "outside_check NAME IN CHECK EARLY COMPARED": the median milliseconds of the
 // in-process runs after the first and of the check's moments, the runs the check saw before the
 // click was handled and the runs compared.
-const bool g_probeTabSwitches = GetEnvironmentVariableA("CAELVEX_TAB_PROBE", nullptr, 0) > 0;
+const bool g_probeTabSwitches = EnvironmentValueUtf8("CAELVEX_TAB_PROBE").has_value();
 
 struct TabProbe {
     HANDLE go = nullptr, done = nullptr;
@@ -519,7 +519,7 @@ void WatchTabSwitch(TabProbe& p)
     while (Now() - p.clicked < 3.0) {
         const double asked = Now() - p.clicked;
         DWORD_PTR current = static_cast<DWORD_PTR>(-1);
-        SendMessageTimeoutA(p.tab, TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &current);
+        SendMessageTimeoutW(p.tab, TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &current);
         const bool selected = static_cast<int>(current) == p.index;
         p.polls.push_back({asked, Now() - p.clicked, selected, -1, -1});
         if (selected) {
@@ -556,8 +556,8 @@ DWORD WINAPI RunTabProbe(void*)
 void RunProbeJob()
 {
     if (!g_probe.go) {
-        g_probe.go = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-        g_probe.done = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        g_probe.go = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        g_probe.done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
         CloseHandle(CreateThread(nullptr, 0, RunTabProbe, nullptr, 0, nullptr));
     }
     SetEvent(g_probe.go);
@@ -568,7 +568,7 @@ void WaitForProbe()
     const double from = Now();
     while (MsgWaitForMultipleObjects(1, &g_probe.done, FALSE, 5000, QS_ALLINPUT) != WAIT_OBJECT_0 && Now() - from < 10) {
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             if (msg.message != WM_QUIT)
                 DispatchProgramMessage(&msg);
     }
@@ -643,25 +643,25 @@ bool ClickTab(int index, SwitchLog* log = nullptr, double clicked = 0)
 {
     HWND tab = Windows().hTabCntrl;
     RECT box = {};
-    SendMessageA(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&box));
+    SendMessageW(tab, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&box));
     MapWindowPoints(tab, HWND_DESKTOP, reinterpret_cast<POINT*>(&box), 2);
     ClickAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     const double start = Now();
     for (;;) {
         MSG msg;
         bool handled = false;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             const double taken = Now();
             if (msg.message != WM_QUIT)
                 DispatchProgramMessage(&msg);
             if (log) {
                 log->handled.push_back({taken - clicked, Now() - clicked, msg.message, msg.hwnd});
-                if (log->clickHandled < 0 && SendMessageA(tab, TCM_GETCURSEL, 0, 0) == index)
+                if (log->clickHandled < 0 && SendMessageW(tab, TCM_GETCURSEL, 0, 0) == index)
                     log->clickHandled = Now() - clicked;
             }
             handled = true;
         }
-        const bool selected = SendMessageA(tab, TCM_GETCURSEL, 0, 0) == index;
+        const bool selected = SendMessageW(tab, TCM_GETCURSEL, 0, 0) == index;
         if (log && selected && log->selected < 0)
             log->selected = Now() - clicked;
         if (selected && !handled) {
@@ -696,8 +696,8 @@ void TimeTabSwitches()
           "tab_equinoxes_solstices"}},
     };
     if (g_hookTabSwitches) {
-        SetWindowsHookExA(WH_CALLWNDPROC, LogSentEnter, nullptr, GetCurrentThreadId());
-        SetWindowsHookExA(WH_CALLWNDPROCRET, LogSentLeave, nullptr, GetCurrentThreadId());
+        SetWindowsHookExW(WH_CALLWNDPROC, LogSentEnter, nullptr, GetCurrentThreadId());
+        SetWindowsHookExW(WH_CALLWNDPROCRET, LogSentLeave, nullptr, GetCurrentThreadId());
     }
     for (const auto& set : sets) {
         bool wanted = false;
@@ -705,7 +705,7 @@ void TimeTabSwitches()
             wanted = wanted || Wanted(name);
         if (!wanted)
             continue;
-        SendMessageA(window, WM_COMMAND, set.menu, 0);
+        SendMessageW(window, WM_COMMAND, set.menu, 0);
         harness::Pump(200);
         HWND host = GetParent(Windows().hTabCntrl);
         const int count = static_cast<int>(set.names.size());
@@ -714,7 +714,7 @@ void TimeTabSwitches()
             const int from = to == 0 ? 1 : 0;
             if (!Wanted(set.names[to]))
                 continue;
-            if (SendMessageA(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0) != from)
+            if (SendMessageW(Windows().hTabCntrl, TCM_GETCURSEL, 0, 0) != from)
                 ClickTab(from);
             PaintNow(host);
             bool clicked = true;
@@ -799,11 +799,11 @@ void TimeViewDialogs()
         if (!Wanted(view.name))
             continue;
         const auto open = [window, &view](int) {
-            SendMessageA(window, WM_COMMAND, view.item, 0);
+            SendMessageW(window, WM_COMMAND, view.item, 0);
             PaintNow(*view.dialog);
         };
         const auto close = [window, &view] {
-            SendMessageA(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            SendMessageW(*view.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             harness::Pump(30);
             PaintNow(window);
         };
@@ -811,7 +811,7 @@ void TimeViewDialogs()
     }
     if (Wanted("menu_illustrations")) {
         const auto open = [window](int) {
-            SendMessageA(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
+            SendMessageW(window, WM_COMMAND, IDM_HELP_ILLUSTRATIONS, 0);
             PaintNow(Windows().hIllustrations);
         };
         const auto close = [window] {
@@ -823,14 +823,14 @@ void TimeViewDialogs()
         PrintTiming("menu_illustrations", MillisecondsPerRun(open, close));
     }
     if (Wanted("go_saturns_moons")) {
-        SendMessageA(window, WM_COMMAND, IDM_DIALOGS_SATURNS_MOONS, 0);
+        SendMessageW(window, WM_COMMAND, IDM_DIALOGS_SATURNS_MOONS, 0);
         harness::Pump(30);
         HWND dialog = Windows().hSaturnsMoons;
         PrintTiming("go_saturns_moons", MillisecondsPerRun([dialog](int) {
                         Click(dialog, IDC_SATURN_GO);
                         PaintNow(dialog);
                     }));
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
     harness::TakeMessageBoxes();
 }
@@ -847,7 +847,7 @@ void TimeOrbitViews()
                  {"orbits_earth_moon_sun", IDM_ORBITS_EARTH_MOON_SUN},
                  {"orbits_sky_view", IDM_ORBITS_SKY_VIEW}};
     const auto back = [window] {
-        SendMessageA(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
+        SendMessageW(window, WM_COMMAND, IDM_ORBITS_PLANETS, 0);
         harness::Pump(30);
         PaintNow(window);
     };
@@ -857,7 +857,7 @@ void TimeOrbitViews()
         back();
         PrintTiming(view.name, MillisecondsPerRun(
                                    [window, &view](int) {
-                                       SendMessageA(window, WM_COMMAND, view.item, 0);
+                                       SendMessageW(window, WM_COMMAND, view.item, 0);
                                        PaintNow(window);
                                    },
                                    back));
@@ -871,13 +871,9 @@ HWND g_fileDialog = nullptr;
 
 BOOL CALLBACK FindOpenDialog(HWND window, LPARAM)
 {
-    char kind[16] = "";
-    GetClassNameA(window, kind, sizeof kind);
-    if (IsWindowVisible(window) && std::strcmp(kind, "#32770") == 0 && GetWindow(window, GW_OWNER) &&
+    if (IsWindowVisible(window) && ClassNameUtf8(window) == "#32770" && GetWindow(window, GW_OWNER) &&
         !GetUpdateRect(window, nullptr, FALSE) && GetDlgItem(window, IDOK)) {
-        char caption[32] = "";
-        GetWindowTextA(window, caption, sizeof caption);
-        if (std::strcmp(caption, "Open") == 0) {
+        if (WindowTextUtf8(window) == "Open") {
             g_fileDialog = window;
             return FALSE;
         }
@@ -892,7 +888,7 @@ void CALLBACK CancelPaintedFileDialog(HWND, UINT, UINT_PTR timer, DWORD)
     if (!g_fileDialog)
         return;
     KillTimer(nullptr, timer);
-    PostMessageA(g_fileDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    PostMessageW(g_fileDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
 void TimeFileOpen()
@@ -903,7 +899,7 @@ void TimeFileOpen()
     SetFileChooser(nullptr);
     PrintTiming("menu_file_open", MillisecondsPerRun([window](int) {
                     SetTimer(nullptr, 0, 5, CancelPaintedFileDialog);
-                    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+                    SendMessageW(window, WM_COMMAND, IDM_FILE_OPEN, 0);
                     PaintNow(window);
                 }));
     harness::TakeMessageBoxes();
@@ -932,19 +928,17 @@ void TimeMinorPlanetGo()
 {
     if (!Wanted("go_minor_planet_ephemeris_32_days") && !Wanted("go_minor_planet_ephemeris_365_days"))
         return;
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    g_elementsPath = std::string(folder) + "caelvex_bench_ceres.dat";
-    std::ofstream(g_elementsPath, std::ios::binary) << kCeresElements;
+    g_elementsPath = TemporaryFolderUtf8() + "caelvex_bench_ceres.dat";
+    std::ofstream(std::filesystem::path(WideOfUtf8(g_elementsPath)), std::ios::binary) << kCeresElements;
     HWND window = harness::MainWindow();
     SetFileChooser(AnswerWithCeres);
-    SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
+    SendMessageW(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     harness::Pump(50);
     Click(Windows().hTextEditor, 842); // "Ephemeris"
     harness::Pump(50);
     HWND page = Windows().hAsteroidEphem;
     for (const char* days : {"32", "365"}) {
-        SetDlgItemTextA(page, 4046, days);
+        SetDialogItemTextUtf8(page, 4046, days);
         const std::string name = std::string("go_minor_planet_ephemeris_") + days + "_days";
         if (!Wanted(name))
             continue;
@@ -954,9 +948,9 @@ void TimeMinorPlanetGo()
                     }));
     }
     harness::TakeMessageBoxes();
-    SendMessageA(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
+    SendMessageW(window, WM_COMMAND, IDM_FILE_CLEAR_ALL, 0);
     harness::TakeMessageBoxes();
-    DeleteFileA(g_elementsPath.c_str());
+    DeleteFileW(WideOfUtf8(g_elementsPath).c_str());
 }
 
 } // namespace
@@ -1003,14 +997,14 @@ int main(int argc, char** argv)
 
     HWND window = harness::MainWindow();
     SetWindowPos(window, HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
-    SendMessageA(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
+    SendMessageW(window, WM_COMMAND, IDM_ORBITS_SKY_VIEW, 0);
     harness::Pump(50);
     if (Wanted("sky_view_frame_painted"))
         PrintTiming("sky_view_frame_painted", MillisecondsPerRun([window](int) { Draw_Screens(window, nullptr); }));
     // A click on the scroll bar's arrow moves the sky 5 minutes on, to the painted frame.
     if (Wanted("sky_view_step_painted"))
         PrintTiming("sky_view_step_painted", MillisecondsPerRun([window](int) {
-                        SendMessageA(window, WM_HSCROLL, SB_LINERIGHT, 0);
+                        SendMessageW(window, WM_HSCROLL, SB_LINERIGHT, 0);
                         PaintNow(window);
                     }));
     std::printf("sink\t%zu\n", TableCommandSink());
