@@ -12,7 +12,6 @@
 #include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
-#include "ResultTexts.h"
 #include "resource.h"
 #include "ScreenScale.h"
 #include "TableCopyWin.h"
