@@ -150,7 +150,8 @@ class OneWay(unittest.TestCase):
         for tree in TREES:
             with self.subTest(tree=tree):
                 found = circles_found(os.path.join(ROOT, tree))
-                self.assertEqual(found, "", "include circles in %s/:\n%s" % (tree, found))
+                if found:
+                    self.fail("include circles in %s/:\n%s" % (tree, found))
 
 
 if __name__ == "__main__":
