@@ -4,8 +4,8 @@ X.cpp, wherever in the tree each lies) that includes another part's header is ne
 any chain of includes, by that other part. Two parts that call each other (the screen scale and the
 dialog fitter once did: DialogLayoutScale read the fitter's record, the fitter the screen's scale)
 are one part, or one of them is the lower one. Checked inside each library of platform/, and across
-the whole of each tree: platform/ and quarnis/ (caelvex/ follows once its last circles are gone).
-A failure lists each circle found with the includes that close it."""
+the whole of each tree: platform/, quarnis/ and caelvex/. A failure lists each circle found with the
+includes that close it."""
 import os
 import re
 import sys
@@ -93,8 +93,8 @@ def circles_found(folder):
                      for group in cycles(edges))
 
 
-# The trees checked whole. caelvex/ joins them once its app/win and shell circles are gone.
-TREES = ["platform", "quarnis"]
+# The trees checked whole.
+TREES = ["platform", "quarnis", "caelvex"]
 
 
 def library_files(folder):
