@@ -3,6 +3,7 @@
 
 #include "MathConstants.h"
 #include "VSOP87.h"
+#include "VSOP87Fitted.h"
 
 #include <cmath>
 

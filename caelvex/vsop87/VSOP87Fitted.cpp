@@ -1,5 +1,7 @@
 // Places from the Chebyshev fits of the VSOP87 series over fixed intervals (VSOP87Fitted.h): the
 // build's table for 1899-2101, fitted when first needed elsewhere.
+#include "VSOP87Fitted.h"
+
 #include "VSOP87Fit.h"
 
 #include <atomic>

@@ -5,6 +5,7 @@
 #include "Convert_to_Julian.h"
 #include "DecimalNumber.h"
 #include "Designation.h"
+#include "ListedWords.h"
 #include "NamedColumns.h"
 #include "Sexagesimal.h"
 #include "VisibleText.h"
@@ -101,14 +102,20 @@ bool Named(const std::string& names, const std::string& name)
     return false;
 }
 
-// True when the record lacks, or has more than once, the element whose text fills `member`.
-bool Lacks(const ObservationRecord& record, std::string ObservationRecord::*member)
+// The columns of the elements a record is read by, found by the compiler.
+constexpr const ObservationTableColumn& kTimeColumn = ObservationTableColumnOf(&ObservationRecord::time);
+constexpr const ObservationTableColumn& kRightAscensionColumn =
+    ObservationTableColumnOf(&ObservationRecord::rightAscension);
+constexpr const ObservationTableColumn& kDeclinationColumn = ObservationTableColumnOf(&ObservationRecord::declination);
+
+// True when the record lacks, or has more than once, the element of `column`.
+bool Lacks(const ObservationRecord& record, const ObservationTableColumn& column)
 {
-    return Named(record.missing, ObservationTableColumnOf(member).name);
+    return Named(record.missing, column.name);
 }
-bool HasTwice(const ObservationRecord& record, std::string ObservationRecord::*member)
+bool HasTwice(const ObservationRecord& record, const ObservationTableColumn& column)
 {
-    return Named(record.doubled, ObservationTableColumnOf(member).name);
+    return Named(record.doubled, column.name);
 }
 
 // Moves the date one day on (+1) or back (-1), carrying into the month and the year.
@@ -179,15 +186,14 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
             *problem = why;
         return RecordRead::LeftOut;
     };
-    const auto twice = [&](const std::string& of, std::string ObservationRecord::*member) {
-        const ObservationTableColumn& column = ObservationTableColumnOf(member);
+    const auto twice = [&](const std::string& of, const ObservationTableColumn& column) {
         return refuse(of + " gives its " + column.meaning + " (<" + column.name + ">) twice");
     };
     const std::string& stamp = record.time;
-    if (Lacks(record, &ObservationRecord::time))
+    if (Lacks(record, kTimeColumn))
         return refuse("a record has no date and time");
-    if (HasTwice(record, &ObservationRecord::time))
-        return twice("a record", &ObservationRecord::time);
+    if (HasTwice(record, kTimeColumn))
+        return twice("a record", kTimeColumn);
     if (stamp.size() < 19 || !AllDecimalDigits(stamp.substr(0, 4)))
         return refuse("the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
     // An offset moves a time by less than a day: only the last day of 1999 may be a day of the list.
@@ -224,13 +230,12 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
         return RecordRead::Old;
     if (read.year > kLastAnswerYear)
         return refuse("the observation of " + time + calendar);
-    if (Lacks(record, &ObservationRecord::rightAscension) || Lacks(record, &ObservationRecord::declination))
+    if (Lacks(record, kRightAscensionColumn) || Lacks(record, kDeclinationColumn))
         return refuse("the observation of " + time + " has no right ascension or no declination");
-    for (std::string ObservationRecord::*member : {&ObservationRecord::rightAscension, &ObservationRecord::declination,
-                                                   &ObservationRecord::station, &ObservationRecord::permanentId,
-                                                   &ObservationRecord::provisionalId})
-        if (HasTwice(record, member))
-            return twice("the observation of " + time, member);
+    // Any element given twice leaves its record out: which value is meant cannot be told.
+    for (const ObservationTableColumn& column : kObservationTableColumns)
+        if (column.holds == RecordColumnHolds::ElementText && HasTwice(record, column))
+            return twice("the observation of " + time, column);
     const std::string& raText = record.rightAscension;
     const std::string& decText = record.declination;
     // Each value is its whole field, read by the one number reader: a decimal, nothing else.
@@ -386,11 +391,22 @@ const char* const kBeforeTitle = "     ";
 } // namespace
 
 const ObservationColumn kObservationColumns[] = {
-    {"Date and Time", "", "", TimeText},
-    {"Right Ascension", "\t\t      ", "               ", RightAscensionOf},
-    {"Declination", "            ", "       ", DeclinationOf},
+    {"Date and Time", "the date and time", "", "", TimeText},
+    {"Right Ascension", "the right ascension (RA)", "\t\t      ", "               ", RightAscensionOf},
+    {"Declination", "the Declination (Dec)", "            ", "       ", DeclinationOf},
 };
 const int kObservationColumnCount = static_cast<int>(sizeof kObservationColumns / sizeof kObservationColumns[0]);
+
+std::string ObservationHelpText()
+{
+    std::vector<std::string> stated;
+    for (const ObservationColumn& column : kObservationColumns)
+        stated.push_back(column.helpWords);
+    return "This is a list of observations of a minor planet or comet obtained from the Minor Planet Center "
+           "(MPC).\n\r\n\rThe list contains the observations since year 2000.\n\r\n\rThe observations listed here "
+           "state " +
+        Listed(stated) + " of the selected minor planet or comet.\n\r\n\r";
+}
 
 namespace {
 

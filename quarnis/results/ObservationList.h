@@ -47,8 +47,8 @@ enum class RecordRead { Listed, Old, LeftOut };
 
 // One record as a row. Listed with `row` set; Old for a record older than yearObs (in UT); LeftOut
 // when it is malformed (no time or one given twice, a time shorter than 19 characters or whose year
-// is not a number, a time without its zone; no right ascension or declination, or one given twice,
-// or a station given twice; a value that is not a plain decimal number as a whole field:
+// is not a number, a time without its zone; no right ascension or declination; any element of
+// kObservationTableColumns given twice; a value that is not a plain decimal number as a whole field:
 // ReadDecimalNumber) or out of range (a time that ObservationTimeReads refuses, a place
 // ObservationPlaceInRange refuses), with `problem` (when given) saying which observation and what
 // is wrong, its values shown with their control characters marked. A record without a station is
@@ -107,13 +107,14 @@ std::string OversizedObservationTableMessage();
 // (the object text; "" when not known).
 std::string ObservationRefusedMessage(const std::string& object, const std::string& refused);
 
-// One column of the list: its name in the column line, what stands before its name there and
-// before its value in a row's line (tabs and blanks that line the names up over the values;
-// nothing before the first), and its value's text as the list shows it. A new column of the list
-// is one row of kObservationColumns (and the row's value it shows); the window's tab stops and
-// Copy as Table follow.
+// One column of the list: its name in the column line, what the Observation Help calls it, what
+// stands before its name there and before its value in a row's line (tabs and blanks that line the
+// names up over the values; nothing before the first), and its value's text as the list shows it.
+// A new column of the list is one row of kObservationColumns (and the row's value it shows); the
+// window's tab stops, Copy as Table and the Help's list of what the observations state follow.
 struct ObservationColumn {
     const char* name;
+    const char* helpWords;
     const char* beforeName;
     const char* beforeValue;
     std::string (*text)(const ObservationRow& row);
@@ -123,6 +124,10 @@ extern const int kObservationColumnCount;
 
 // The cells of the list of `rows`: the column names and each row's values (ListCells).
 ListCells ObservationCellsOf(const std::vector<ObservationRow>& rows);
+
+// The text of the Observation Help, its list of what the observations state made from
+// kObservationColumns ("the date and time, the right ascension (RA) and the Declination (Dec)").
+std::string ObservationHelpText();
 
 // The heading of the list: title line, empty line and column line (each ended by CR LF).
 std::string ObservationHeading(const std::string& name);

@@ -8,14 +8,6 @@ std::string PythonString(const char* text) { return std::string("\"") + text + "
 
 } // namespace
 
-const ObservationTableColumn& ObservationTableColumnOf(std::string ObservationRecord::*member)
-{
-    for (const ObservationTableColumn& column : kObservationTableColumns)
-        if (column.member == member)
-            return column;
-    return kObservationTableColumns[0]; // not reached: every member has its row (the static_assert beside the table)
-}
-
 std::string ObservationElementNamesLiteral()
 {
     std::string names;

@@ -2,12 +2,13 @@
 // columns: each column's name in the script's table and the member of ObservationRecord it fills.
 // The script's list of the elements it reads is filled from it (ObservationScript), Quarnis's
 // reader finds each column by it, so a new column is one row here and one member of
-// ObservationRecord (a member without its row does not compile).
+// ObservationRecord (a member without its row, or named by two rows, does not compile).
 #pragma once
 #include <cstddef>
 #include <string>
 
 #include "AnswerFile.h"
+#include "MemberRows.h"
 
 // One record of the answer as the observations script read it from its <optical> element (the
 // text of each of its child elements <permID>, <provID>, <stn>, <obsTime>, <ra> and <dec>, comments
@@ -48,12 +49,18 @@ inline constexpr ObservationTableColumn kObservationTableColumns[] = {
     {"missing", &ObservationRecord::missing, RecordColumnHolds::ElementsMissing, "elements missing"},
     {"doubled", &ObservationRecord::doubled, RecordColumnHolds::ElementsDoubled, "elements given twice"},
 };
-static_assert(sizeof(ObservationRecord) ==
-                  sizeof kObservationTableColumns / sizeof kObservationTableColumns[0] * sizeof(std::string),
-              "every member of ObservationRecord has its row in kObservationTableColumns");
+static_assert(RowsNameEachMemberOnce(kObservationTableColumns, &ObservationTableColumn::member),
+              "every member of ObservationRecord is named by exactly one row of kObservationTableColumns");
 
-// The row of the column that fills `member`.
-const ObservationTableColumn& ObservationTableColumnOf(std::string ObservationRecord::*member);
+// The row of the column that fills `member`. Every member has exactly one (the static_assert
+// above), so the search ends on it; a constant `member` is found by the compiler.
+constexpr const ObservationTableColumn& ObservationTableColumnOf(std::string ObservationRecord::*member)
+{
+    std::size_t row = 0;
+    while (kObservationTableColumns[row].member != member)
+        ++row;
+    return kObservationTableColumns[row];
+}
 
 // The single column of the table the script writes instead of its records when it cannot read the
 // answer: one row saying why (and where, when there is a where).
@@ -75,10 +82,10 @@ bool ReadObservationTableValue(const std::string& written, std::string& value);
 
 // The most the script's table may grow over the answer it is made from, from the table of its
 // columns. The densest answer is one of empty records, `<optical/>` (kSmallestRecordBytes each):
-// each is a row of empty values naming every element as missing (EmptyRecordRowBytes: 40 bytes
-// for the six elements, 7 commas, "permID provID stn obsTime ra dec" and its line end). A value's
-// text escaped (\x0a) or quoted ("") takes at most twice the answer's bytes for it ("\n" in the
-// JSON, &#10; in the XML). So no answer within its limit makes a table over
+// each is a row of empty values naming every element as missing (EmptyRecordRowBytes: a comma
+// after each value but the last, the line end, and the names of the ElementText columns with a
+// blank between each two, all counted from the table). A value's text escaped (\x0a) or quoted
+// ("") takes at most twice the answer's bytes for it ("\n" in the JSON, &#10; in the XML). So no answer within its limit makes a table over
 // kLargestObservationTableBytes (the heading and a refusal are well within the spare kilobytes).
 constexpr std::size_t kSmallestRecordBytes = 10;
 constexpr std::size_t EmptyRecordRowBytes()

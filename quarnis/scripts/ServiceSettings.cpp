@@ -2,6 +2,7 @@
 // settings, its file read strictly and its environment variables checked alike.
 #include "ServiceSettings.h"
 #include "DiskFile.h"
+#include "ListedWords.h"
 #include "PythonCommand.h"
 #include "TextDecoder.h"
 #include "TextLines.h"
@@ -13,14 +14,6 @@
 
 const char kSettingsFileVariable[] = "QUARNIS_INI";
 const char kDeadlineVariable[] = "QUARNIS_DEADLINE";
-
-const SettingRow& SettingRowOf(std::string ServiceSettings::*field)
-{
-    for (const SettingRow& row : kSettingRows)
-        if (row.field == field)
-            return row;
-    return kSettingRows[0]; // not reached: every member has its row (the static_assert beside the table)
-}
 
 std::string ScriptDeadlineText(unsigned quarnisMilliseconds)
 {
@@ -87,15 +80,6 @@ const SettingRow* SettingOfKey(const std::string& key)
         if (lower == row.key)
             return &row;
     return nullptr;
-}
-
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string>& items)
-{
-    std::string list;
-    for (std::size_t k = 0; k < items.size(); ++k)
-        list += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
-    return list;
 }
 
 std::string SettingKeyList()
@@ -266,23 +250,37 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
 
 } // namespace
 
+// A kind of setting without its case here does not compile: each kind says how its value is
+// checked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 std::string SettingValueProblem(const SettingRow& row, const std::string& value)
 {
     const std::string control = FirstControlCharacter(value, true);
     if (!control.empty())
         return "holds " + control + ": no setting holds a control character";
-    if (IsAddress(row))
+    switch (row.kind) {
+    case SettingKind::ServiceAddress:
+    case SettingKind::EphemerisAddress:
         return AddressFormProblem(row, value);
-    // Basic authentication sends "user:password": a colon in the user would move the rest of it
-    // into the password (RFC 7617, section 2).
-    if (row.kind == SettingKind::User && value.find(':') != std::string::npos)
-        return "holds a colon (:), which a user name sent by Basic authentication cannot hold: the service would "
-               "take what follows it for the password";
-    if (row.kind == SettingKind::ProgramPath && !IsFullWindowsPath(value))
-        return "is not a full path: name the python.exe to run by its full path, for example "
-               "C:\\Python312\\python.exe";
-    return std::string();
+    case SettingKind::User:
+        // Basic authentication sends "user:password": a colon in the user would move the rest of
+        // it into the password (RFC 7617, section 2).
+        if (value.find(':') != std::string::npos)
+            return "holds a colon (:), which a user name sent by Basic authentication cannot hold: the service "
+                   "would take what follows it for the password";
+        return std::string();
+    case SettingKind::Password:
+        return std::string();
+    case SettingKind::ProgramPath:
+        if (!IsFullWindowsPath(value))
+            return "is not a full path: name the python.exe to run by its full path, for example "
+                   "C:\\Python312\\python.exe";
+        return std::string();
+    }
+    return std::string(); // not reached: every kind has its case
 }
+#pragma GCC diagnostic pop
 
 std::string SettingWords(const std::vector<const SettingRow*>& rows)
 {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "MemberRows.h"
+
 struct ServiceSettings {
     std::string orbitService;       // base address of /web_service/search_orbits
     std::string observationService; // base address of /api/get-obs
@@ -67,12 +69,20 @@ inline constexpr SettingRow kSettingRows[] = {
      ReceivedBy(ScriptService::Orbit), "tql##kz"},
     {"python", "QUARNIS_PYTHON", &ServiceSettings::python, SettingKind::ProgramPath, 0, ""},
 };
-// A member of ServiceSettings added without its row is caught here.
-static_assert(sizeof(ServiceSettings) == sizeof kSettingRows / sizeof kSettingRows[0] * sizeof(std::string),
-              "every member of ServiceSettings has its row in kSettingRows");
+// A member of ServiceSettings added without its row, or a row naming another row's member, is
+// caught here.
+static_assert(RowsNameEachMemberOnce(kSettingRows, &SettingRow::field),
+              "every member of ServiceSettings is named by exactly one row of kSettingRows");
 
-// The row of the setting that `field` holds.
-const SettingRow& SettingRowOf(std::string ServiceSettings::*field);
+// The row of the setting that `field` holds. Every member has exactly one (the static_assert
+// above), so the search ends on it; a constant `field` is found by the compiler.
+constexpr const SettingRow& SettingRowOf(std::string ServiceSettings::*field)
+{
+    std::size_t row = 0;
+    while (kSettingRows[row].field != field)
+        ++row;
+    return kSettingRows[row];
+}
 
 // Names the settings file to read instead of the one in the user's application-data folder.
 extern const char kSettingsFileVariable[];
@@ -138,8 +148,8 @@ std::vector<const SettingRow*> CredentialSettings();
 // No message shows a value of the credential (the user, the password) or its default.
 std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings);
 
-// The largest settings file read: 64 KB. Its six keys and their comments take under 1 KB; a
-// file far past that is no settings file.
+// The largest settings file read: 64 KB. Its keys (a row each of kSettingRows) and their comments
+// take under 1 KB; a file far past that is no settings file.
 constexpr std::size_t kLargestSettingsBytes = std::size_t(64) << 10;
 
 // Where the settings file's name comes from: QUARNIS_INI names it, or it is the default file of

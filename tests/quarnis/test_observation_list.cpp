@@ -182,6 +182,23 @@ TEST(ObservationRows, AValueMissingOrGivenTwiceLeavesItsRecordOutWithWhy)
     }
 }
 
+// Every element of the script's table given twice leaves its record out, naming it: a column added
+// to the table is refused twice as the others are, with no list of them kept beside the table.
+TEST(ObservationRows, EveryElementOfTheTableGivenTwiceLeavesItsRecordOut)
+{
+    for (const ObservationTableColumn& column : kObservationTableColumns) {
+        if (column.holds != RecordColumnHolds::ElementText)
+            continue;
+        SCOPED_TRACE(column.name);
+        ObservationRecord record = Record("2015-03-07T21:04:00.12Z", "150.6259", "-7.5042");
+        record.doubled = column.name;
+        ObservationRow row;
+        std::string problem;
+        EXPECT_EQ(ReadObservationRecord(record, row, &problem), RecordRead::LeftOut);
+        EXPECT_NE(problem.find(std::string("(<") + column.name + ">) twice"), std::string::npos) << problem;
+    }
+}
+
 // The script's table is read by its columns' names, in whatever order it puts them; values as
 // the csv module quotes them (a comma, a quote, a line end) read whole. A table that says the
 // answer does not read is said as it is, with nothing listed; a table without one of its columns

@@ -1,8 +1,8 @@
-// The texts Quarnis keeps between commands: what the last elements answer gave, and the
-// orbital-elements text built from it for the object of its window. Expected texts are the lists'
-// own worked examples.
+// The texts of the result windows, each made from what its window is handed: the orbital-elements
+// text from the answer's values for the object of its window, the observation list from its rows.
+// Expected texts are the lists' own worked examples.
 #include "ObservationList.h"
-#include "ResultTexts.h"
+#include "OrbitalElements.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +11,24 @@ TEST(ResultTexts, TheResultObjectHeadsTheResults)
 {
     EXPECT_EQ(ObservationListText("2015 AB1", std::vector<ObservationRow>(), "").substr(0, 45),
               "2015 AB1     Observations Since the Year 2000");
-    KeepElementsAnswer(ElementValues());
-    EXPECT_EQ(ElementsResultText(ObjectKind::MinorPlanet, "2015 AB1"), "Orbital Elements\r\nMinor Planet: 2015 AB1\r\n");
+    EXPECT_EQ(OrbitalElementsText(ObjectKind::MinorPlanet, "2015 AB1", ElementValues()),
+              "Orbital Elements\r\nMinor Planet: 2015 AB1\r\n");
 }
 
-TEST(ResultTexts, ElementsTextOfTheKeptAnswer)
+// The window shows the lines of the values it is handed, and only those: an element the answer did
+// not have has no line, and a window handed no values shows none of an earlier answer's.
+TEST(ResultTexts, ElementsTextOfTheValuesHanded)
 {
     ElementValues values;
     values.found[kEccentricity] = values.found[kPeriod] = true;
     values.value[kEccentricity] = " 0.0789126";
     values.value[kPeriod] = " 4.60";
-    KeepElementsAnswer(values);
-    EXPECT_EQ(AnswerElementLine(kEccentricity), "Eccentricity (e) =  0.0789126\r\n");
-    EXPECT_EQ(AnswerElementLine(kSemiMajorAxis), "");
-    EXPECT_EQ(AnswerElementLine(kElementCount), "");
-    EXPECT_EQ(ElementsResultText(ObjectKind::MinorPlanet, "1 Ceres"),
+    const std::string text = OrbitalElementsText(ObjectKind::MinorPlanet, "1 Ceres", values);
+    EXPECT_NE(text.find("Eccentricity (e) =  0.0789126\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Semi-major axis"), std::string::npos);
+    EXPECT_EQ(text,
               "Orbital Elements\r\nMinor Planet: 1 Ceres\r\nEccentricity (e) =  0.0789126\r\nPeriod =  4.60 years\r\n");
-    ClearAnswerTexts();
-    EXPECT_EQ(AnswerElementLine(kEccentricity), "");
-    EXPECT_EQ(ElementsResultText(ObjectKind::Comet, "1 Ceres"), "Orbital Elements\r\nComet: 1 Ceres\r\n");
+    EXPECT_EQ(OrbitalElementsText(ObjectKind::Comet, "1 Ceres", ElementValues()), "Orbital Elements\r\nComet: 1 Ceres\r\n");
 }
 
 TEST(ResultTexts, TheObservationListIsHeadedWithTheObject)

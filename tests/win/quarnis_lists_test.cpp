@@ -11,7 +11,6 @@
 #include "Settings.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
-#include "ResultTexts.h"
 #include "resource.h"
 #include "event_waits.h"
 #include "table_copy_support.h"

@@ -5,7 +5,6 @@
 
 #include "ResultCommands.h"
 #include "QuarnisWindows.h"
-#include "ResultTexts.h"
 #include "resource.h"
 #include "test_files.h"
 
@@ -170,14 +169,11 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // What a good earlier query leaves: the failure must show or save none of it.
+        // What a good earlier query leaves in the window: the failure must show or save none of it.
         SetDlgItemTextA(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT, kCeresFile);
-        ElementValues earlier;
-        earlier.found[kSemiMajorAxis] = earlier.found[kEpoch] = true;
-        earlier.value[kSemiMajorAxis] = " 2.7660857";
-        earlier.value[kEpoch] = " 2460600.5";
-        KeepElementsAnswer(earlier);
-        ASSERT_EQ(AnswerElementLine(kSemiMajorAxis), "Semi-major axis (a) (units au) =  2.7660857\r\n");
+        ASSERT_NE(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT)
+                      .find("Semi-major axis (a) (units au) =  2.7660857\r\n"),
+                  std::string::npos);
 
         SetStandInMode(c.mode);
         std::string path, service;
@@ -209,8 +205,7 @@ TEST_F(QuarnisOrbit, FailuresEndInAClearMessageWithNothingSavedOrLeft)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
         EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hTextEditor));
-        EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), "");
-        EXPECT_EQ(AnswerElementLine(kSemiMajorAxis), ""); // the missing semi-major axis never comes from an earlier query
+        EXPECT_EQ(ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT), ""); // the missing semi-major axis never comes from an earlier query
 
         // Save from the result dialog writes nothing: there are no values to write.
         ChooseSavePath(WorkDirectory() + "\\failed.dat");

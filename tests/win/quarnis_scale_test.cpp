@@ -8,7 +8,6 @@
 #include "DialogFit.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
-#include "ResultTexts.h"
 #include "Query.h"
 #include "QuarnisWindows.h"
 #include "ResultCommands.h"

@@ -4,6 +4,7 @@
 // nearest multiple of the quantum, in as many bits as the largest of that coefficient needs over
 // the years. Before writing, every interval is read back and checked against its fit.
 #include "VSOP87Fit.h"
+#include "VSOP87Fitted.h"
 
 #include <cmath>
 #include <cstdint>

@@ -9,8 +9,6 @@
 #ifndef CAELVEX_VSOP87_FIT_H
 #define CAELVEX_VSOP87_FIT_H
 
-#include "VSOP87Fitted.h"
-
 #include <cstdint>
 
 constexpr int kVSOP87FitTerms = 14;

@@ -14,7 +14,6 @@
 #include "Settings.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
-#include "ResultTexts.h"
 #include "resource.h"
 
 #include <string>
@@ -256,7 +255,6 @@ const QueryKind* KindOf(QueryAsked asked)
 // up while the answer is shown.
 ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answeredWindow)
 {
-    ClearAnswerTexts();
     kind.empty(query);
     if (!DesignationUsable(query))
         return ShownResult();

@@ -12,7 +12,6 @@
 #include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
-#include "ResultTexts.h"
 #include "resource.h"
 #include "ScreenScale.h"
 #include "TableCopyWin.h"
@@ -250,12 +249,7 @@ void OnSaveObservations()
 
 void OnObservationsHelp(HWND dialog)
 {
-    QuarnisMessageBox(dialog,
-                      "This is a list of observations of a minor planet or comet obtained from the Minor Planet "
-                      "Center (MPC).\n\r\n\rThe list contains the observations since year 2000.\n\r\n\rThe "
-                      "observations listed here state the date and time, the right ascension (RA) and the "
-                      "Declination (Dec) of the selected minor planet or comet.\n\r\n\r",
-                      "Observation Help", MB_OK | MB_ICONINFORMATION);
+    QuarnisMessageBox(dialog, ObservationHelpText().c_str(), "Observation Help", MB_OK | MB_ICONINFORMATION);
 }
 
 namespace {

@@ -11,10 +11,10 @@
 #include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
-#include "ResultTexts.h"
 #include "resource.h"
 #include "ScreenScale.h"
 #include "VisibleText.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -36,12 +36,14 @@ ElementsDialogs DialogsOf(ObjectKind kind)
             IDC_COMET_ELEMENTS_SAVE, "Comet Orbital Elements"};
 }
 
-// Shows the elements of the object `answered` (ShowResultWindow).
-ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered)
+// Shows the elements `values` of the object `answered` (ShowResultWindow): the window is handed
+// its values, as the lists are handed their rows; nothing of them is kept elsewhere.
+ShownResult ShowElementsText(ObjectKind kind, const ElementsDialogs& dialogs, const std::string& answered,
+                             const ElementValues& values)
 {
     const HFONT font = ResultFont(DialogLayoutScale(dialogs.result));
     SendDlgItemMessageW(dialogs.result, dialogs.edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SetDialogItemTextUtf8(dialogs.result, dialogs.edit, ElementsResultText(kind, answered));
+    SetDialogItemTextUtf8(dialogs.result, dialogs.edit, OrbitalElementsText(kind, answered, values));
     return ShowResultWindow(dialogs.result, dialogs.edit, dialogs.title, answered);
 }
 
@@ -81,7 +83,6 @@ ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
         shown = ResultMessage(NotTextAnswerMessage("orbit", answer.notText), "Orbital Elements", MB_OK | MB_ICONERROR);
     } else {
         DeleteQueryFile("MPC_data.txt");
-        KeepElementsAnswer(answer.values);
         if (!answer.unusable.empty()) {
             shown = ResultMessage(UnusableAnswerMessage(answer.values, answer.unusable, object), "Orbital Elements",
                                   MB_OK | MB_ICONERROR);
@@ -89,7 +90,7 @@ ShownResult ShowElementsAnswer(const Query& query, const ElementsAnswer& answer)
             // The heading and the proposed file name name the object the answer is for, which
             // need not be the one whose name was typed after the designation.
             const std::string answered = AnsweredQueryObjectText(query, answer.answerName);
-            shown = ShowElementsText(kind, dialogs, answered);
+            shown = ShowElementsText(kind, dialogs, answered, answer.values);
             SayWhenTypedTextNotAllUsed(shown, query, answered, answer.answerName, "orbital elements",
                                        "Orbital Elements");
         }
@@ -111,7 +112,6 @@ void OnCloseElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
     SetDialogItemTextUtf8(dialogs.result, dialogs.edit, "");
-    ClearAnswerTexts();
     ForgetResultObject(dialogs.result);
     ShowWindow(dialogs.search, SW_HIDE);
     ShowWindow(dialogs.result, SW_HIDE);

@@ -3,7 +3,7 @@
 // its element arguments.
 #include <windows.h>
 
-#include "OrbitDrawers.h"
+#include "OrbitElementArgs.h"
 #include "OrreryProjection.h"
 
 // A pen, brush or font selected into a device context for one scope: the previous object is put

@@ -3,7 +3,7 @@
 // Moon and a loaded minor planet. Each draws one body into the frame's device context.
 #include <windows.h>
 
-
+#include "OrbitElementArgs.h"
 #include "Planet.h"
 
 // The twenty orrery drawer arguments every drawer begins with.
@@ -17,17 +17,6 @@ struct OrreryDrawerArgs {
     double displayYear = 2000, displayMonth = 1, displayDay = 1;
     double vOffset = 0, hOffset = 0;
     int forward = 1, reverse = 0;
-};
-
-// The thirteen orbit element arguments that follow them.
-struct OrbitElementArgs {
-    double* outX = nullptr;
-    double* outY = nullptr;
-    double* outZ = nullptr;
-    double eccentricity = 0, semiMajorAxis = 1, ascendingNode = 0, inclination = 0;
-    double meanLongitude = 0, perihelionLongitude = 0;
-    double epochYear = 2000, epochMonth = 1, epochDay = 1;
-    int showOrbit = 1;
 };
 
 int PlanetX_Orbit(const OrreryDrawerArgs& head, const OrbitElementArgs& orbit);
