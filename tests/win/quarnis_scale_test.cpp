@@ -564,6 +564,12 @@ TEST(QuarnisScreenScale, EachPictureFillsItsFrame)
     RECT frame = client;
     frame.bottom = ControlArea(raDec, IDC_RA_DEC_OK).top;
     ExpectFills("right ascension and declination", DrawingOf(GetDlgItem(raDec, IDC_RA_DEC_PICTURE)), frame, 0.85);
+    // The picture's control paints its whole bitmap, its white margin too: it ends above the OK
+    // button (its 500 pixels at 100 % reached 3 pixels into the button, its 1000 at 200 % 6).
+    const RECT pictureArea = ControlArea(raDec, IDC_RA_DEC_PICTURE);
+    std::printf("right ascension and declination: picture control %s, OK at %ld\n", Describe(pictureArea).c_str(),
+                frame.bottom);
+    EXPECT_LE(pictureArea.bottom, frame.bottom) << Describe(pictureArea);
     HideDialogs();
     EXPECT_TRUE(TakeBoxes().empty());
 }
