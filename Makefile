@@ -51,7 +51,7 @@ SOAK_DISPLAY = xvfb-run -a -s "-screen 0 $(SOAK_SCREEN)x24" $(CURDIR)/tools/with
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24" $(CURDIR)/tools/with-window-manager)
 
 .PHONY: all deps fuzz-deps soak-deps bench-deps native win64 wineprefix run-prefix test test-busy test-native test-win test-fuzz-build \
-	run run-quarnis standin bench fuzz \
+	run run-quarnis quarnis-settings standin bench fuzz \
 	soak soak-replay clean
 
 all: native win64
@@ -189,10 +189,19 @@ run: $(WIN64)/CMakeCache.txt run-prefix
 	WINEPREFIX=$(RUN_PREFIX) $(ON_DISPLAY) wine $(WIN64)/caelvex/main/caelvex.exe
 
 # Quarnis's settings file when started by make: quarnis.ini at the top of the repository, which
-# `make clean` keeps (unless QUARNIS_INI already names another file).
+# `make clean` keeps (unless QUARNIS_INI already names another file). When it is not there (a fresh
+# clone), `make run-quarnis` writes it from quarnis/quarnis-template.ini (the public services, no
+# credential) and says so; it always says which file Quarnis reads.
 QUARNIS_INI ?= Z:$(CURDIR)/quarnis.ini
 
-run-quarnis: $(WIN64)/CMakeCache.txt run-prefix
+quarnis-settings:
+	@if [ "$(origin QUARNIS_INI)" = file ] && [ ! -e quarnis.ini ]; then \
+		cp quarnis/quarnis-template.ini quarnis.ini && \
+		echo "Quarnis's settings file was not there: written from quarnis/quarnis-template.ini (the public services) to $(CURDIR)/quarnis.ini"; \
+	fi; \
+	echo "Quarnis reads its settings from $(QUARNIS_INI) (another file: make run-quarnis QUARNIS_INI=Z:/path/to/it.ini)"
+
+run-quarnis: $(WIN64)/CMakeCache.txt run-prefix quarnis-settings
 	$(call build-if-changed,quarnis,$(WIN64)/quarnis/quarnis.exe,$(QUARNIS_INPUTS))
 	WINEPREFIX=$(RUN_PREFIX) QUARNIS_INI='$(QUARNIS_INI)' $(ON_DISPLAY) wine $(WIN64)/quarnis/quarnis.exe
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A stand-in for the Minor Planet Center services that Quarnis's scripts call, for tests.
+r"""A stand-in for the Minor Planet Center services that Quarnis's scripts call, for tests.
 
 Serves on 127.0.0.1, on --port or a free port (written to --port-file once listening, removed once it has stopped):
   GET  /web_service/search_orbits?number=N        orbital elements of a minor planet (or

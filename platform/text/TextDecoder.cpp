@@ -86,9 +86,11 @@ unsigned long Utf16Unit(const std::string& bytes, std::size_t at, Form form)
                                   : (Byte(bytes, at + 1) << 8) | Byte(bytes, at);
 }
 
-// Reads the character at `at` into `code` and moves `at` past it; false, with `what` saying why,
-// when no sound character of the form starts there.
-bool NextCharacter(const std::string& bytes, std::size_t& at, Form form, unsigned long& code, std::string& what)
+// Reads the character at `at` into `code` and moves `at` past it; false, with `what` saying why
+// (and `withoutBytes` the same without the file's bytes), when no sound character of the form
+// starts there.
+bool NextCharacter(const std::string& bytes, std::size_t& at, Form form, unsigned long& code, std::string& what,
+                   std::string& withoutBytes)
 {
     if (form == Form::Utf8) {
         const std::size_t length = Utf8Sequence(bytes, at, code);
@@ -96,8 +98,10 @@ bool NextCharacter(const std::string& bytes, std::size_t& at, Form form, unsigne
             std::string shown;
             for (std::size_t k = at; k < bytes.size() && k < at + 3; ++k)
                 shown += (shown.empty() ? "" : " ") + Hex(Byte(bytes, k), 2);
-            what = "holds bytes that are not UTF-8 (" + shown + ", from byte " + std::to_string(at) +
-                " of the file): the file is in another encoding, such as Windows-1252 (Notepad's \"ANSI\"); " + kSaveAs;
+            const std::string from = "from byte " + std::to_string(at) + " of the file): the file is in another "
+                "encoding, such as Windows-1252 (Notepad's \"ANSI\"); " + kSaveAs;
+            what = "holds bytes that are not UTF-8 (" + shown + ", " + from;
+            withoutBytes = "holds bytes that are not UTF-8 (" + from;
             return false;
         }
         at += length;
@@ -106,6 +110,7 @@ bool NextCharacter(const std::string& bytes, std::size_t& at, Form form, unsigne
     if (at + 1 >= bytes.size()) {
         what = "ends in half a UTF-16 character: the file starts with the byte-order mark of UTF-16 but holds an "
                "odd number of bytes";
+        withoutBytes = what;
         return false;
     }
     code = Utf16Unit(bytes, at, form);
@@ -118,20 +123,30 @@ bool NextCharacter(const std::string& bytes, std::size_t& at, Form form, unsigne
         }
     }
     if (code >= 0xD800 && code < 0xE000) {
-        what = "holds half of a UTF-16 surrogate pair without its other half (" + Hex(code, 4) + " at byte " +
-            std::to_string(at) + " of the file), which is no character: the file is not sound UTF-16";
+        const std::string rest = "at byte " + std::to_string(at) + " of the file), which is no character: the file "
+            "is not sound UTF-16";
+        what = "holds half of a UTF-16 surrogate pair without its other half (" + Hex(code, 4) + " " + rest;
+        withoutBytes = "holds half of a UTF-16 surrogate pair without its other half (" + rest;
         return false;
     }
     at += 2;
     return true;
 }
 
-bool Refuse(std::size_t line, const std::string& what, std::string& text, TextProblem& problem)
+bool Refuse(std::size_t line, std::size_t byte, const std::string& what, const std::string& withoutBytes,
+            std::string& text, TextProblem& problem)
 {
     text.clear();
     problem.line = line;
     problem.what = what;
+    problem.whatWithoutBytes = withoutBytes;
+    problem.byte = byte;
     return false;
+}
+
+bool Refuse(std::size_t line, std::size_t byte, const std::string& what, std::string& text, TextProblem& problem)
+{
+    return Refuse(line, byte, what, what, text, problem);
 }
 
 } // namespace
@@ -142,7 +157,7 @@ bool DecodeText(const std::string& bytes, std::string& text, TextProblem& proble
     problem = TextProblem();
     // UTF-32's little-endian mark starts with UTF-16's: it is looked for first.
     if (StartsWith(bytes, "\xFF\xFE\0\0", 4) || StartsWith(bytes, "\0\0\xFE\xFF", 4))
-        return Refuse(1, std::string("starts with the byte-order mark of UTF-32, an encoding that is not read: ") +
+        return Refuse(1, 0, std::string("starts with the byte-order mark of UTF-32, an encoding that is not read: ") +
                              kSaveAs, text, problem);
     const TextForm read = TextFormOf(bytes);
     const Form form = read == TextForm::Utf16Little ? Form::Utf16Little
@@ -155,14 +170,14 @@ bool DecodeText(const std::string& bytes, std::string& text, TextProblem& proble
     while (at < bytes.size()) {
         const std::size_t start = at;
         unsigned long code = 0;
-        std::string what;
+        std::string what, withoutBytes;
         // Plain ASCII, the bulk of every text, without the general step.
         if (form == Form::Utf8 && Byte(bytes, at) < 0x80)
             code = Byte(bytes, at++);
-        else if (!NextCharacter(bytes, at, form, code, what))
-            return Refuse(line, what, text, problem);
+        else if (!NextCharacter(bytes, at, form, code, what, withoutBytes))
+            return Refuse(line, start, what, withoutBytes, text, problem);
         if (code == 0 && nul == NulCharacters::Refused)
-            return Refuse(line, "holds a NUL character (byte " + std::to_string(start) +
+            return Refuse(line, start, "holds a NUL character (byte " + std::to_string(start) +
                                     " of the file), which no text holds: the file may be UTF-16 without its "
                                     "byte-order mark; " + kSaveAs, text, problem);
         // CR LF, LF and CR each end one line, written as LF.

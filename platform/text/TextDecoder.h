@@ -20,11 +20,16 @@
 // without a mark it is what UTF-16 or UTF-32 without their marks look like.
 enum class NulCharacters { Kept, Refused };
 
-// Why a text is refused: the line it happens on and a clause completing "Line 3 ..." ("holds the
-// byte E9 (byte 57 of the file), which is not UTF-8: ...").
+// Why a text is refused: the line it happens on, a clause completing "Line 3 ..." ("holds bytes
+// that are not UTF-8 (E9 73 74, from byte 57 of the file): ..."), the same clause without the
+// file's bytes or units ("holds bytes that are not UTF-8 (from byte 57 of the file): ...", for a
+// text that may hold a password), and the byte of the file where the refused character starts
+// (the bytes before it are a sound text).
 struct TextProblem {
     std::size_t line = 0;
     std::string what;
+    std::string whatWithoutBytes;
+    std::size_t byte = 0;
 };
 
 // Decodes `bytes` into `text` as above. True when the bytes are such a text; false, `text` empty

@@ -53,7 +53,8 @@ std::string DeclinationText(double degrees)
 
 bool ObservationTimeReads(const std::string& time)
 {
-    if (time.size() != 19 || time[4] != '-' || time[7] != '-' || time[10] != 'T' || time[13] != ':' || time[16] != ':')
+    if (time.size() != 19 || time[4] != '-' || time[7] != '-' || (time[10] != 'T' && time[10] != 't') ||
+        time[13] != ':' || time[16] != ':')
         return false;
     for (std::size_t at : {0, 5, 8, 11, 14, 17})
         if (!AllDecimalDigits(time.substr(at, at == 0 ? 4 : 2)))
@@ -151,7 +152,7 @@ bool ReadTimeZone(const std::string& stamp, int& minutesEast)
             return false;
     }
     const std::string zone = stamp.substr(at);
-    if (zone == "Z") {
+    if (zone == "Z" || zone == "z") {
         minutesEast = 0;
         return true;
     }
@@ -179,33 +180,39 @@ void ToUniversalTime(ObservationRow& row, int minutesEast)
 
 } // namespace
 
-RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem)
+RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem,
+                                 LeftOutReason* reason)
 {
-    const auto refuse = [&](const std::string& why) {
+    const auto refuse = [&](LeftOutReason kind, const std::string& why) {
         if (problem)
             *problem = why;
+        if (reason)
+            *reason = kind;
         return RecordRead::LeftOut;
     };
     const auto twice = [&](const std::string& of, const ObservationTableColumn& column) {
-        return refuse(of + " gives its " + column.meaning + " (<" + column.name + ">) twice");
+        return refuse(LeftOutReason::Twice, of + " gives its " + column.meaning + " (<" + column.name + ">) twice");
     };
     const std::string& stamp = record.time;
     if (Lacks(record, kTimeColumn))
-        return refuse("a record has no date and time");
+        return refuse(LeftOutReason::NoTime, "a record has no date and time");
     if (HasTwice(record, kTimeColumn))
         return twice("a record", kTimeColumn);
     if (stamp.size() < 19 || !AllDecimalDigits(stamp.substr(0, 4)))
-        return refuse("the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
+        return refuse(LeftOutReason::NoTime, "the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
+    const std::string calendar = " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years " +
+        std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
+        ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)";
+    // The date is YYYY-MM-DD, a year of four digits, before anything is decided by the year: a
+    // year of five digits ("10000-01-03", "02016-01-03") was read as its first four, 1000 or 201,
+    // and the record taken for one before the list.
+    if (!ObservationTimeReads(stamp.substr(0, 19)))
+        return refuse(LeftOutReason::NotCalendar, "the observation of \"" + VisibleText(stamp, 40) + "\"" + calendar);
+    const std::string time = VisibleText(stamp.substr(0, 19), 19);
     // An offset moves a time by less than a day: only the last day of 1999 may be a day of the list.
     const bool beforeList = std::atoi(stamp.substr(0, 4).c_str()) < yearObs;
     if (beforeList && stamp.compare(4, 6, "-12-31") != 0)
         return RecordRead::Old;
-    const std::string time = VisibleText(stamp.substr(0, 19), 19);
-    const std::string calendar = " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years " +
-        std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
-        ", month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)";
-    if (!ObservationTimeReads(stamp.substr(0, 19)))
-        return beforeList ? RecordRead::Old : refuse("the observation of " + time + calendar);
     int minutesEast = 0;
     if (!ReadTimeZone(stamp, minutesEast)) {
         if (beforeList)
@@ -213,11 +220,13 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
         const bool zoneless = stamp.find_first_not_of("0123456789", 19) == std::string::npos ||
             (stamp[19] == '.' && stamp.find_first_not_of("0123456789", 20) == std::string::npos);
         const std::string given = "\"" + VisibleText(stamp, 40) + "\"";
-        return refuse("the observation of " + time + (zoneless
-            ? " gives its time " + given + " without its zone (Z for UT, or an offset such as +05:00); Quarnis does "
-              "not guess it"
-            : " gives its time " + given + " with a zone Quarnis does not read (Z for UT, or an offset such as "
-              "+05:00)"));
+        return zoneless
+            ? refuse(LeftOutReason::NoZone, "the observation of " + time + " gives its time " + given +
+                                                " without its zone (Z for UT, or an offset such as +05:00); Quarnis "
+                                                "does not guess it")
+            : refuse(LeftOutReason::OtherZone, "the observation of " + time + " gives its time " + given +
+                                                   " with a zone Quarnis does not read (Z for UT, or an offset such "
+                                                   "as +05:00)");
     }
     // The time in UT: a record of 1999 in UT is before the list, whatever else it holds.
     ObservationRow read;
@@ -229,9 +238,9 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
     if (read.year < yearObs)
         return RecordRead::Old;
     if (read.year > kLastAnswerYear)
-        return refuse("the observation of " + time + calendar);
+        return refuse(LeftOutReason::NotCalendar, "the observation of " + time + calendar);
     if (Lacks(record, kRightAscensionColumn) || Lacks(record, kDeclinationColumn))
-        return refuse("the observation of " + time + " has no right ascension or no declination");
+        return refuse(LeftOutReason::NoPlace, "the observation of " + time + " has no right ascension or no declination");
     // Any element given twice leaves its record out: which value is meant cannot be told.
     for (const ObservationTableColumn& column : kObservationTableColumns)
         if (column.holds == RecordColumnHolds::ElementText && HasTwice(record, column))
@@ -241,14 +250,14 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
     // Each value is its whole field, read by the one number reader: a decimal, nothing else.
     double ra = 0.0, dec = 0.0;
     if (!ReadDecimalNumber(raText, ra))
-        return refuse("the observation of " + time + " gives the right ascension \"" + VisibleText(raText, 40) +
+        return refuse(LeftOutReason::NotDecimal, "the observation of " + time + " gives the right ascension \"" + VisibleText(raText, 40) +
                       "\", which is not a decimal number");
     if (!ReadDecimalNumber(decText, dec))
-        return refuse("the observation of " + time + " gives the declination \"" + VisibleText(decText, 40) +
+        return refuse(LeftOutReason::NotDecimal, "the observation of " + time + " gives the declination \"" + VisibleText(decText, 40) +
                       "\", which is not a decimal number");
     // Checked before any conversion to a whole number: a place off the sky is no observation.
     if (!ObservationPlaceInRange(ra, dec))
-        return refuse("the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
+        return refuse(LeftOutReason::OffSky, "the observation of " + time + " lies off the sky (right ascension " + VisibleText(raText, 40) +
                       ", declination " + VisibleText(decText, 40) + "; 0 to below 360 and -90 to 90 degrees)");
     read.rightAscension = ra;
     read.declination = dec;
@@ -268,6 +277,18 @@ bool RecordOfRow(const std::vector<std::string>& values, const std::size_t* plac
         if (!ReadObservationTableValue(values[places[column++]], record.*named.member))
             return false;
     return true;
+}
+
+// Counts a record left out for `reason`, keeping why (`why()`, made only for the first of each
+// reason) when it is the first of its reason, and of all.
+template <typename Why>
+void CountLeftOut(ObservationRows& read, LeftOutReason reason, Why why)
+{
+    LeftOutRecords& of = read.leftOutBy[static_cast<int>(reason)];
+    if (of.count++ == 0)
+        of.firstProblem = why();
+    if (read.leftOut++ == 0)
+        read.firstProblem = of.firstProblem;
 }
 
 } // namespace
@@ -305,10 +326,11 @@ ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRo
             break;
         ObservationRecord record;
         if (values.size() != names || !RecordOfRow(values, places, record)) {
-            if (read.leftOut++ == 0)
-                read.firstProblem = "the row \"" + VisibleText(table.substr(begin, end - begin), 100) +
+            CountLeftOut(read, LeftOutReason::TableRow, [&] {
+                return "the row \"" + VisibleText(table.substr(begin, end - begin), 100) +
                     "\" of the observations script's table has " +
                     (values.size() != names ? "not one value for each of its columns" : "a value that does not read");
+            });
             continue;
         }
         if (!asked.empty()) {
@@ -321,10 +343,10 @@ ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRo
         }
         ObservationRow row;
         std::string problem;
-        const RecordRead kind = ReadObservationRecord(record, row, read.leftOut == 0 ? &problem : nullptr);
+        LeftOutReason reason = LeftOutReason::TableRow;
+        const RecordRead kind = ReadObservationRecord(record, row, &problem, &reason);
         if (kind == RecordRead::LeftOut) {
-            if (read.leftOut++ == 0)
-                read.firstProblem = problem;
+            CountLeftOut(read, reason, [&] { return problem; });
         } else if (kind == RecordRead::Listed) {
             if (read.rows.size() < mostRows)
                 read.rows.push_back(std::move(row));
@@ -357,15 +379,65 @@ std::string OversizedObservationTableMessage()
         std::to_string(kLargestAnswerBytes >> 20) + " MB limit; it was not read.\r\n\r\nNothing was listed or saved.";
 }
 
+namespace {
+
+// A reason records were left out for, as words after their count ("2 records without the zone
+// of their time").
+std::string LeftOutWords(LeftOutReason reason, std::size_t count)
+{
+    const bool one = count == 1;
+    switch (reason) {
+    case LeftOutReason::TableRow:
+        return one ? "row of the script's table that does not read" : "rows of the script's table that do not read";
+    case LeftOutReason::NoTime:
+        return one ? "record without a date and time" : "records without a date and time";
+    case LeftOutReason::NotCalendar:
+        return std::string(one ? "record" : "records") + " whose date and time is none of the calendar (an "
+                                                         "unreadable year, month, day or time)";
+    case LeftOutReason::NoZone:
+        return one ? "record whose time has no zone" : "records whose times have no zone";
+    case LeftOutReason::OtherZone:
+        return one ? "record whose time has a zone Quarnis does not read"
+                   : "records whose times have a zone Quarnis does not read";
+    case LeftOutReason::NoPlace:
+        return one ? "record without a right ascension or declination"
+                   : "records without a right ascension or declination";
+    case LeftOutReason::Twice:
+        return one ? "record giving a value twice" : "records giving a value twice";
+    case LeftOutReason::NotDecimal:
+        return one ? "record whose place is not a decimal number" : "records whose places are not decimal numbers";
+    case LeftOutReason::OffSky:
+        return one ? "record off the sky" : "records off the sky";
+    }
+    return std::string();
+}
+
+} // namespace
+
 std::string ObservationNotesText(const ObservationRows& read)
 {
     std::string notes;
     if (read.beyondList > 0)
         notes += "The list stops here: it shows the first " + std::to_string(read.rows.size()) +
             " observations of the answer; " + std::to_string(read.beyondList) + " more were not listed.\r\n";
-    if (read.leftOut > 0)
+    if (read.leftOut > 0) {
         notes += std::to_string(read.leftOut) + (read.leftOut == 1 ? " record was" : " records were") +
-            " left out as unreadable; the first: " + read.firstProblem + ".\r\n";
+            " left out as unreadable";
+        int reasons = 0;
+        for (const LeftOutRecords& of : read.leftOutBy)
+            reasons += of.count > 0 ? 1 : 0;
+        if (reasons <= 1) {
+            notes += "; the first: " + read.firstProblem + ".\r\n";
+        } else {
+            notes += ", for " + std::to_string(reasons) + " reasons:\r\n";
+            for (int k = 0; k < kLeftOutReasonCount; ++k) {
+                const LeftOutRecords& of = read.leftOutBy[k];
+                if (of.count > 0)
+                    notes += "   " + std::to_string(of.count) + " " + LeftOutWords(static_cast<LeftOutReason>(k), of.count) +
+                        "; the first: " + of.firstProblem + ".\r\n";
+            }
+        }
+    }
     if (read.otherObjects > 0)
         notes += std::to_string(read.otherObjects) + (read.otherObjects == 1 ? " record was" : " records were") +
             " left out as of another object than the one asked for; the first: " + read.firstOtherObject + ".\r\n";
@@ -390,10 +462,13 @@ const char* const kBeforeTitle = "     ";
 
 } // namespace
 
+// The times are UT (the column's name says so); the declination is led by a tab in the rows as
+// in the column line, so it stands in one column however wide the right ascension before it is
+// ("5 h  3 m" or "5 h  13 m" in the list's proportional font).
 const ObservationColumn kObservationColumns[] = {
-    {"Date and Time", "the date and time", "", "", TimeText},
+    {"Date and Time (UT)", "the date and time", "", "", TimeText},
     {"Right Ascension", "the right ascension (RA)", "\t\t      ", "               ", RightAscensionOf},
-    {"Declination", "the Declination (Dec)", "            ", "       ", DeclinationOf},
+    {"Declination", "the Declination (Dec)", "\t      ", "\t      ", DeclinationOf},
 };
 const int kObservationColumnCount = static_cast<int>(sizeof kObservationColumns / sizeof kObservationColumns[0]);
 

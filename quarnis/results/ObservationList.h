@@ -45,32 +45,52 @@ struct ObservationRow {
 // What became of one record.
 enum class RecordRead { Listed, Old, LeftOut };
 
-// One record as a row. Listed with `row` set; Old for a record older than yearObs (in UT); LeftOut
-// when it is malformed (no time or one given twice, a time shorter than 19 characters or whose year
-// is not a number, a time without its zone; no right ascension or declination; any element of
-// kObservationTableColumns given twice; a value that is not a plain decimal number as a whole field:
+// Why a record was left out, each reason counted and named under the list: its row of the
+// script's table does not read; it has no date and time; its date and time is none of the
+// calendar (not YYYY-MM-DDThh:mm:ss with a four-digit year of the years read, a real month and
+// day, 0-23 h, 0-59 min and s); its time has no zone; a zone Quarnis does not read (+0530); no
+// right ascension or declination; a value given twice; a place that is not a decimal number; a
+// place off the sky.
+enum class LeftOutReason { TableRow, NoTime, NotCalendar, NoZone, OtherZone, NoPlace, Twice, NotDecimal, OffSky };
+constexpr int kLeftOutReasonCount = static_cast<int>(LeftOutReason::OffSky) + 1;
+
+// One record as a row. Listed with `row` set; Old for a record whose date and time reads and lies
+// before yearObs (in UT); LeftOut when it is malformed (no time or one given twice, a time whose
+// date is not YYYY-MM-DD: "10000-01-03", "02016-01-03", a year of five digits read as its first
+// four no more; a time without its zone; no right ascension or declination;
+// any element of kObservationTableColumns given twice; a value that is not a plain decimal number as a whole field:
 // ReadDecimalNumber) or out of range (a time that ObservationTimeReads refuses, a place
 // ObservationPlaceInRange refuses), with `problem` (when given) saying which observation and what
-// is wrong, its values shown with their control characters marked. A record without a station is
-// listed with none.
+// is wrong, its values shown with their control characters marked, and `reason` (when given) its
+// kind. A record without a station is listed with none.
 //
 // The time is read as the record states it: YYYY-MM-DDThh:mm:ss, a fraction of the second
-// (".ddd", any digits) or none, then its zone: "Z" (UT, as the service writes every time) or an
-// offset from UT, +hh:mm or -hh:mm (00-23 h, 00-59 min), which is taken off to give UT (the day,
-// month and year carried). A time without its zone, or with anything else after it, is no time
-// Quarnis guesses the zone of: the record is left out and counted, with why.
-RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem);
+// (".ddd", any digits) or none, then its zone: "Z" or "z" (UT, as the service writes every time;
+// RFC 3339, section 5.6, allows the lower case) or an offset from UT, +hh:mm or -hh:mm (00-23 h,
+// 00-59 min), which is taken off to give UT (the day, month and year carried). A time without its
+// zone, or with anything else after it, is no time Quarnis guesses the zone of: the record is
+// left out and counted, with why.
+RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow& row, std::string* problem,
+                                 LeftOutReason* reason = nullptr);
+
+// The records left out for one reason: how many, and why the first of them was.
+struct LeftOutRecords {
+    std::size_t count = 0;
+    std::string firstProblem;
+};
 
 // The observation rows of an answer: at most `mostRows` kept in the answer's order; the readable
 // records beyond them counted in beyondList; the malformed and off-the-sky records counted in
-// leftOut, with why the first was left out (those before yearObs are not counted); the records
-// of other objects counted in otherObjects, with what the first names; or, for an answer that
-// cannot be read at all, why (`refused`, nothing else set).
+// leftOut, with why the first was left out, and by their reasons in leftOutBy (those read
+// before yearObs are not counted); the records of other objects counted in otherObjects, with
+// what the first names; or, for an answer that cannot be read at all, why (`refused`, nothing
+// else set).
 struct ObservationRows {
     std::vector<ObservationRow> rows;
     std::size_t beyondList = 0;
     std::size_t leftOut = 0;
     std::string firstProblem;
+    LeftOutRecords leftOutBy[kLeftOutReasonCount];
     std::size_t otherObjects = 0;
     std::string firstOtherObject;
     std::string refused;
@@ -91,8 +111,9 @@ struct ObservationRows {
 ObservationRows ReadObservationRows(const std::string& table, std::size_t mostRows, const volatile long* stop = nullptr,
                                    const std::string& asked = std::string());
 // The lines of the list that tell what it does not show: the records beyond the list's end, those
-// left out as unreadable with the first one's problem, and those of other objects with what the
-// first names. "" when it shows everything.
+// left out as unreadable (of one reason: with the first one's problem; of several: a line for
+// each reason with its count and its first one's problem), and those of other objects with what
+// the first names. "" when it shows everything.
 std::string ObservationNotesText(const ObservationRows& read);
 
 // ReadObservationRows of the script's table for the object `asked`, the count of records left out

@@ -97,23 +97,24 @@ bool IsAddress(const SettingRow& row)
     return row.kind == SettingKind::ServiceAddress || row.kind == SettingKind::EphemerisAddress;
 }
 
-// True when the text holds what a URL takes for a user part: an "@" between a "://" and the end
-// of the host that follows it (the first "/", "?" or "#" after it), as in
-// "http://alice:s3cr3t@host"; without a "://", an "@" before the first "/", "?" or "#"
-// ("alice:s3cr3t@host"). Source: RFC 3986, section 3.2 (authority = [ userinfo "@" ] host [ ":" port ]).
+// True when the text holds what may be a user part of an address ("name:password@" before its
+// host), however its scheme is mistyped: an "@" in the authority, which runs from after a scheme
+// and the ":", "/" and "\\" that follow it ("http://", "https:/", "http:///", "http//", "http:/\\")
+// to the first "/", "\\", "?" or "#" after it; a text with no scheme starts with its authority
+// ("alice:s3cr3t@host", where "alice" stands for a scheme, so the "@" after it counts too).
+// Source: RFC 3986, sections 3.1 and 3.2 (scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." );
+// authority = [ userinfo "@" ] host [ ":" port ]).
 bool HoldsUserPart(const std::string& text)
 {
-    std::size_t start = text.find("://");
-    if (start == std::string::npos) {
-        const std::size_t at = text.find('@');
-        return at != std::string::npos && at < text.find_first_of("/?#");
+    std::size_t start = 0;
+    if (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))) {
+        start = text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.");
+        start = start == std::string::npos ? text.size() : text.find_first_not_of(":/\\", start);
     }
-    for (; start != std::string::npos; start = text.find("://", start + 3)) {
-        const std::size_t at = text.find('@', start + 3);
-        if (at != std::string::npos && at < text.find_first_of("/?#", start + 3))
-            return true;
-    }
-    return false;
+    if (start == std::string::npos)
+        return false;
+    const std::size_t at = text.find('@', start);
+    return at != std::string::npos && at < text.find_first_of("/\\?#", start);
 }
 
 // "U+001A", the form The Unicode Standard names a character by.
@@ -209,6 +210,14 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
                      : "");
         }
     const std::string example = std::string(": write it as ") + row.defaultValue + " is written";
+    // The scripts add the service's path after the address: after a query or a fragment it would
+    // send the request elsewhere (to "/", the path before the "?").
+    const std::size_t queryOrFragment = address.find_first_of("?#");
+    if (queryOrFragment != std::string::npos)
+        return std::string(address[queryOrFragment] == '?' ? "has a query (a \"?\" and what follows it)"
+                                                             : "has a fragment (a \"#\" and what follows it)") +
+            ", which an address of a service does not have: the request would not reach the service. Write the "
+            "address alone, as " + row.defaultValue + " is written";
     const std::string lower = LowerCase(address.substr(0, 8));
     const std::size_t hostStart = lower.rfind("http://", 0) == 0 ? 7 : lower.rfind("https://", 0) == 0 ? 8 : 0;
     if (hostStart == 0)
@@ -234,13 +243,19 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
     if (host.empty())
         return "names no host after its " + address.substr(0, hostStart) + example;
     if (!port.empty()) {
+        // The number the digits write, leading zeros and all (":00080" is 80, ":018831" 18831), as
+        // the scripts' HTTP library reads a port.
         const std::string digits = port.substr(1);
+        const std::size_t first = digits.find_first_not_of('0');
+        const std::string significant = first == std::string::npos ? std::string() : digits.substr(first);
         unsigned number = 0;
-        for (std::size_t k = 0; k < digits.size() && k < 6; ++k)
-            number = number * 10 + static_cast<unsigned>(digits[k] - '0');
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
+        for (std::size_t k = 0; k < significant.size() && k < 6; ++k)
+            number = number * 10 + static_cast<unsigned>(significant[k] - '0');
+        if (digits.empty() || significant.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
             number == 0 || number > 65535)
-            return "has the port \"" + digits + "\": a port is a number from 1 to 65535";
+            return (address.find('@') == std::string::npos ? "has the port \"" + VisibleText(digits, 40) + "\""
+                                                           : std::string("has a port that is none")) +
+                ": a port is a number from 1 to 65535";
     }
     if (row.kind == SettingKind::EphemerisAddress && !AddressHasPath(address))
         return std::string("has no path: it is the full address of the ephemeris service, path included, for "
@@ -312,26 +327,56 @@ std::vector<const SettingRow*> CredentialSettings()
 
 namespace {
 
-// How a message names a value it refuses: the value itself, visible, or, for the credential and an
-// address with a user part (which may hold a password), which no window shows, only that it is one.
+// True when a message may quote the value of the setting of `row`: no part of the credential, and
+// no "@" (a user part, however mistyped), "?" or "#" (a query or fragment, which may carry a
+// password without one) in it.
+bool ValueMayBeShown(const SettingRow& row, const std::string& value)
+{
+    return !IsSecret(row) && value.find_first_of("@?#") == std::string::npos;
+}
+
+// How a message names a value it refuses: the value itself, visible, when it may be shown
+// (ValueMayBeShown), else only that it is one.
 std::string ValueWords(const SettingRow& row, const std::string& value, const char* shownForm, const char* secretForm)
 {
-    return IsSecret(row) || HoldsUserPart(value) ? std::string(secretForm)
-                                                 : std::string(shownForm) + "\"" + VisibleText(value, 80) + "\", which";
+    return ValueMayBeShown(row, value) ? std::string(shownForm) + "\"" + VisibleText(value, 80) + "\", which"
+                                       : std::string(secretForm);
 }
 
-// "Line 3 sets ...", "Line 3, "[service", opens ...".
+// "Line 3 sets ...", "Line 3, which starts "passwd", sets ...".
 std::string LineProblem(std::size_t line, const std::string& what)
 {
-    return "Line " + std::to_string(line) + (what[0] == ',' ? "" : " ") + what + ".";
+    return "Line " + std::to_string(line) + (what[0] == ',' || what[0] == ' ' ? "" : " ") + what + ".";
 }
 
-// The line's text for a message, its control characters marked; a text with a user part (which
-// may hold a password) is not shown.
-std::string Quoted(const std::string& line)
+// The key of a line as a message may name it: the text before its first "=", ":", blank or tab,
+// never what follows, which may be a password ("passwd s3cr3t", "pw: s3cr3t"). "" when the line
+// has none of those (a password alone on its line would be all key), when the key is empty, or
+// when it holds an "@" (a user part).
+std::string LineKey(const std::string& line)
 {
-    return HoldsUserPart(line) ? std::string("(not shown: it holds a user part before an \"@\")")
-                               : "\"" + VisibleText(line, 40) + "\"";
+    const std::size_t end = line.find_first_of("=: \t");
+    if (end == std::string::npos || end == 0 || line.find('@') < end)
+        return std::string();
+    return line.substr(0, end);
+}
+
+// How a message names a line it refuses: ", which starts "passwd"," (its key, LineKey), or
+// nothing when no key of it may be shown; what follows the key is never shown.
+std::string StartWords(const std::string& line)
+{
+    const std::string key = LineKey(line);
+    return key.empty() ? std::string() : ", which starts \"" + VisibleText(key, 40) + "\",";
+}
+
+// How a message names a section line with text after its "]": ", which starts "[service]",", up
+// to its "]" when that is within the line's key (LineKey), else as StartWords does.
+std::string SectionStartWords(const std::string& line)
+{
+    const std::string key = LineKey(line + " ");
+    const std::size_t close = key.find(']');
+    return close == std::string::npos ? StartWords(line)
+                                      : ", which starts \"" + VisibleText(key.substr(0, close + 1), 40) + "\",";
 }
 
 // Where a line of the settings file stands: before any section line, in [service], in another.
@@ -349,23 +394,50 @@ std::string ValueOfLine(const std::string& afterEquals)
 
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
-// True when the line starts with the key of the credential's settings ("password tql##kz" lacks
-// its "="), so that a message does not show it.
-bool StartsWithSecretKey(const std::string& line)
-{
-    const std::string lower = LowerCase(line);
-    for (const SettingRow* row : CredentialSettings())
-        if (lower.rfind(row->key, 0) == 0)
-            return true;
-    return false;
-}
-
 // The default of a setting as the message for an empty value names it: the credential's never.
 std::string DefaultWords(const SettingRow& row)
 {
     if (IsSecret(row))
         return std::string();
     return *row.defaultValue ? std::string(", ") + row.defaultValue : std::string(": the first python.exe on the PATH");
+}
+
+// How a message names the key before a line's "=": "\"usr\"" when that is the line's key
+// (LineKey), "a key that starts \"pass\"" when only its start is ("pass word = ..."), "a key" when
+// none of it may be shown.
+std::string KeyWords(const std::string& key)
+{
+    const std::string shown = LineKey(key + "=");
+    if (shown.empty())
+        return "a key";
+    return shown == key ? "\"" + VisibleText(key, 40) + "\"" : "a key that starts \"" + VisibleText(shown, 40) + "\"";
+}
+
+// What a message adds about a line without "=" whose key is `key`: that a setting's key needs its
+// "=" after it, or that the key is none of [service]'s settings ("passwd", "pw").
+std::string KeyWithoutEqualsWords(const std::string& key)
+{
+    if (key.empty())
+        return std::string();
+    if (const SettingRow* row = SettingOfKey(key))
+        return std::string("; write an \"=\" after ") + row->key + ", then its value";
+    return "; \"" + VisibleText(key, 40) + "\" is no setting of [service], whose settings are " + SettingKeyList();
+}
+
+// The decoder's refusal of a settings file, naming the line by its number and its key (LineKey of
+// what stands before the refused bytes), never showing the bytes themselves: a line of another
+// encoding may be a password.
+std::string DecodingProblem(const std::string& iniBytes, const TextProblem& problem)
+{
+    std::string before;
+    TextProblem none;
+    DecodeText(iniBytes.substr(0, problem.byte), before, none, NulCharacters::Refused);
+    const std::size_t lineStart = before.rfind('\n');
+    std::string start = before.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
+    if (start.rfind(kUtf8Mark, 0) == 0)
+        start.erase(0, 3);
+    const std::string words = StartWords(Trimmed(start, " \t"));
+    return LineProblem(problem.line, words + (words.empty() ? "" : " ") + problem.whatWithoutBytes);
 }
 
 } // namespace
@@ -375,7 +447,7 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
     std::string text;
     TextProblem decoding;
     if (!DecodeText(iniBytes, text, decoding, NulCharacters::Refused))
-        return TextProblemSentence(decoding);
+        return DecodingProblem(iniBytes, decoding);
     ServiceSettings read = settings;
     Section section = Section::None;
     std::size_t serviceLine = 0;
@@ -406,14 +478,16 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
             const std::string name = Trimmed(line.substr(1, close == std::string::npos ? std::string::npos : close - 1),
                                              " \t");
             if (close == std::string::npos)
-                return LineProblem(number, ", " + Quoted(line) + ", opens a section without its \"]\": write [" +
-                                               (HoldsUserPart(name) ? std::string("...") : VisibleText(name, 40)) + "]");
+                return LineProblem(number, StartWords(line) + " opens a section without its \"]\": write the "
+                                               "section line alone, its name between [ and ] ([service]), and each "
+                                               "setting on a line of its own");
             if (!Trimmed(line.substr(close + 1), " \t").empty())
-                return LineProblem(number, ", " + Quoted(line) + ", has text after its section's \"]\": write a "
-                                               "comment on a line of its own, starting with ;");
+                return LineProblem(number, SectionStartWords(line) + " has text after its section's \"]\": write the "
+                                               "section line alone, and each setting or comment on a line of its "
+                                               "own (a comment starting with ;)");
             if (LowerCase(name) != "service") {
                 section = Section::Other;
-                otherSections.push_back("[" + name + "]");
+                otherSections.push_back(LineKey(name + " ") == name ? "[" + name + "]" : "[...]");
             } else if (serviceLine != 0) {
                 return LineProblem(number, "opens [service] again (line " + std::to_string(serviceLine) +
                                                " opened it): write each setting once, under the first [service]");
@@ -425,22 +499,22 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return LineProblem(number, (StartsWithSecretKey(line) ? std::string() : ", " + Quoted(line) + ", ") +
+            return LineProblem(number, StartWords(line) + (StartWords(line).empty() ? "" : " ") +
                                            "sets nothing: a line of a settings file is a section "
                                            "([service]), a setting (key = value), a comment (starting with ; or #) "
-                                           "or empty");
+                                           "or empty" + KeyWithoutEqualsWords(LineKey(line)));
         const std::string key = Trimmed(line.substr(0, equals), " \t");
         if (key.empty())
             return LineProblem(number, "has no key before its \"=\": a setting is written key = value, for example "
                                        "orbit_service = " + std::string(kSettingRows[0].defaultValue));
         if (section == Section::None)
-            return LineProblem(number, "sets " + Quoted(key) + " before any section: Quarnis reads its settings "
+            return LineProblem(number, "sets " + KeyWords(key) + " before any section: Quarnis reads its settings "
                                        "from the lines after a line [service]; write [service] above it");
         if (section == Section::Other)
             continue;
         const SettingRow* row = SettingOfKey(key);
         if (!row)
-            return LineProblem(number, "sets " + Quoted(key) + ", which is no setting of [service]; its settings are " +
+            return LineProblem(number, "sets " + KeyWords(key) + ", which is no setting of [service]; its settings are " +
                                            SettingKeyList());
         std::size_t& setOn = setOnLine[row - kSettingRows];
         if (setOn != 0)

@@ -115,7 +115,9 @@ ServiceSettings DefaultServiceSettings();
 // ("does not start with http:// or https://: ..."), or "" when it can: a control character (a
 // tab too), and by its kind an address that is no address (a user part before its host, which
 // would carry a credential; no http:// or https://, no host, a port that is no number from 1 to
-// 65535, a blank or an invisible character such as U+00A0 in it, for the ephemeris service no
+// 65535 (leading zeros read as the scripts' HTTP library reads them: ":00080" is 80), a query
+// ("?") or a fragment ("#"), after which the scripts' service path would send the request
+// elsewhere, a blank or an invisible character such as U+00A0 in it, for the ephemeris service no
 // path), a user that holds a colon (Basic authentication cannot send it), a program path that is
 // not a full path. An empty value is the caller's to refuse (a file's line) or to skip (a variable
 // that is not set). No message of this file quotes a value of the credential or an address's user
@@ -145,7 +147,11 @@ std::vector<const SettingRow*> CredentialSettings();
 // comment, empty line or "key = value", a section line without its "]" or with text after it,
 // "[service]" twice or not at all, a setting before any section, a key of "[service]" that is
 // none of its settings or is given twice, an empty value, a value that SettingValueProblem refuses.
-// No message shows a value of the credential (the user, the password) or its default.
+// No message quotes what may hold a credential: a value is quoted only when it is the value of a
+// known setting other than the user and the password and holds no "@", "?" or "#"; any other line
+// is named by its number and its key (the text before its "=", ":" or first blank: "Line 3, which
+// starts "passwd", sets nothing: ..."), never what follows it, nor the bytes of a line the
+// decoder refuses; the credential's defaults are never shown.
 std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings);
 
 // The largest settings file read: 64 KB. Its keys (a row each of kSettingRows) and their comments

@@ -92,9 +92,9 @@ std::string DateOf(const ObservationRow& row) { return ObservationRowLine(row).s
 TEST(ObservationLine, WorkedExamples)
 {
     EXPECT_EQ(LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042")),
-              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]");
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]");
     EXPECT_EQ(LineOf(Record("2021-11-30T02:15:47.8Z", "45.0", "12.25")),
-              "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 °  15 '  0 \" ");
+              "2021-11-30 T 02:15:47               3 h  0 m  0 s\t      12 °  15 '  0 \" ");
 }
 
 // The observation file keeps the bytes it always had: each degree sign as the Windows-1252 byte B0
@@ -103,7 +103,7 @@ TEST(ObservationLine, TheFileHoldsTheDegreeSignAsTheByteB0)
 {
     const std::string line = LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042"));
     EXPECT_EQ(ObservationFileText(line),
-              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s\t      - [7 \xB0  30 '  15.12 \" ]");
     EXPECT_EQ(ObservationFileText("\xCE\xA9 12 \xC2\xB0\xC2\xB0\r\n\xC2"), "\xCE\xA9 12 \xB0\xB0\r\n\xC2");
 }
 
@@ -126,7 +126,7 @@ TEST(ObservationLine, EdgeValues)
     };
     for (const Case& c : cases) {
         const std::string line = LineOf(Record("2020-01-01T00:00:00Z", c.ra, c.dec));
-        EXPECT_EQ(line.substr(21 + 15), std::string(c.raText) + std::string(7, ' ') + c.decText) << c.ra << " " << c.dec;
+        EXPECT_EQ(line.substr(21 + 15), std::string(c.raText) + "\t      " + c.decText) << c.ra << " " << c.dec;
     }
     // The fraction of the second is dropped, not rounded.
     EXPECT_EQ(LineOf(Record("2020-01-01T21:04:09.999Z", "0", "0")).substr(0, 21), "2020-01-01 T 21:04:09");
@@ -213,7 +213,7 @@ TEST(ObservationRows, TheScriptsTableIsReadByItsColumnsNames)
     EXPECT_EQ(reordered.rows[0].station, "G,9\"6");
     EXPECT_EQ(reordered.rows[1].station, "n\r\na");
     EXPECT_EQ(ObservationRowLine(reordered.rows[1]),
-              "2015-03-08 T 21:04:09               3 h  0 m  0 s       12 °  15 '  0 \" \r\n");
+              "2015-03-08 T 21:04:09               3 h  0 m  0 s\t      12 °  15 '  0 \" \r\n");
 
     const std::string refusal = "its observations (XML) do not read at line 43, column 7: mismatched tag";
     const ObservationRows refused = ReadObservationRows("refused\n\"" + refusal + "\"\n", 10);
@@ -282,7 +282,7 @@ TEST(ObservationRows, AValueIsTakenAsItIs)
 TEST(ObservationText, HeadingRuleAndBody)
 {
     EXPECT_EQ(ObservationHeading("433 Eros"), "433 Eros     Observations Since the Year 2000\r\n\r\n"
-                                              "Date and Time\t\t      Right Ascension            Declination\r\n");
+                                              "Date and Time (UT)\t\t      Right Ascension\t      Declination\r\n");
     EXPECT_EQ(ObservationRule(), std::string(127, '-') + "\r\n");
     EXPECT_EQ(ObservationBody({}), "         \r\n");
     const std::vector<ObservationRow> rows = RowsOf({Record("2020-01-01T00:00:00Z", "45", "-0.5")});
@@ -422,8 +422,8 @@ TEST(ObservationRows, TimesOutsideTheCalendarAreLeftOutAndNamed)
         const RecordRead read = ReadObservationRecord(Record(c.time, "10", "10"), row, &problem);
         EXPECT_EQ(read, c.listed ? RecordRead::Listed : RecordRead::LeftOut) << c.time;
         if (!c.listed) {
-            EXPECT_EQ(problem, "the observation of " + std::string(c.time).substr(0, 19) +
-                                   " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years 1000-3000, "
+            EXPECT_EQ(problem, "the observation of \"" + std::string(c.time) +
+                                   "\" has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years 1000-3000, "
                                    "month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
         }
     }
@@ -453,7 +453,9 @@ TEST(ObservationRows, ATimeIsReadWithItsZone)
         {"2000-01-01T03:00:00+05:00", nullptr},
         {"2016-01-03T03:00:00", ""},
         {"2016-01-03T03:00:00.12", ""},
-        {"2016-01-03T03:00:00z", ""},
+        // RFC 3339, section 5.6: "z" is "Z" (and "t" is "T").
+        {"2016-01-03T03:00:00z", "2016-01-03 T 03:00:00"},
+        {"2016-01-03t03:00:00.5z", "2016-01-03 T 03:00:00"},
         {"2016-01-03T03:00:00+0500", ""},
         {"2016-01-03T03:00:00+24:00", ""},
         {"2016-01-03T03:00:00+05:60", ""},
@@ -539,4 +541,75 @@ TEST(ObservationRows, ATableTooLargeIsNamedAsTheScriptsTable)
     EXPECT_EQ(EmptyRecordRowBytes(), std::string(",,,,,,permID provID stn obsTime ra dec,\n").size());
     EXPECT_EQ(kObservationTableGrowth, 4u);
     EXPECT_GE(kLargestObservationTableBytes, kObservationTableGrowth * kLargestAnswerBytes);
+}
+
+// A date is YYYY-MM-DD with a year of four digits, read before anything is decided by its year:
+// "10000-01-03", "12016-01-03" and "02016-01-03" were read as the years 1000, 1201 and 201, taken
+// for records before the list and left out without a word. Such a record is left out and counted
+// with its reason; only a record whose date and time reads and lies before 2000 stays out of the
+// list uncounted (the list's title says it shows the observations since 2000).
+TEST(ObservationRows, ADateIsReadWholeBeforeItsYearDecidesAnything)
+{
+    struct Case {
+        const char* time;
+        RecordRead read;
+        LeftOutReason reason;
+    } cases[] = {
+        {"10000-01-03T03:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"12016-01-03T03:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"02016-01-03T03:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"0999-01-03T03:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"1999-02-30T00:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"2016-1-03T03:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"2016-01-03T03:00:00", RecordRead::LeftOut, LeftOutReason::NoZone},
+        {"2016-01-03T03:00:00+0530", RecordRead::LeftOut, LeftOutReason::OtherZone},
+        {"1999-06-30T00:00:00Z", RecordRead::Old, LeftOutReason::TableRow},
+        {"1999-06-30T00:00:00", RecordRead::Old, LeftOutReason::TableRow}, // before 2000 in any zone
+        {"2016-01-03T03:00:00z", RecordRead::Listed, LeftOutReason::TableRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        ObservationRow row;
+        std::string problem;
+        LeftOutReason reason = LeftOutReason::TableRow;
+        EXPECT_EQ(ReadObservationRecord(Record(c.time, "10", "10"), row, &problem, &reason), c.read) << problem;
+        EXPECT_EQ(reason, c.reason);
+    }
+    ObservationRow row;
+    std::string problem;
+    ReadObservationRecord(Record("10000-01-03T03:00:00Z", "10", "10"), row, &problem);
+    EXPECT_EQ(problem, "the observation of \"10000-01-03T03:00:00Z\" has no date and time of the calendar "
+                       "(YYYY-MM-DDThh:mm:ss, the years 1000-3000, month 1-12, the day within its month, 0-23 h, "
+                       "0-59 min, 0-59 s)");
+}
+
+// Records left out for several reasons are counted by reason under the list, each with its count
+// and its first record's problem (the note named only the first record's). One reason keeps the
+// one line. Records before 2000 are not counted.
+TEST(ObservationRows, TheNoteNamesEachReasonWithItsCount)
+{
+    const ObservationRows read = ReadObservationRows(
+        TableOf({Record("2016-01-03T03:00:00", "10", "10"), Record("2016-01-04T03:00:00+0530", "10", "10"),
+                 Record("2016-01-05T03:00:00Z", "10", "10"), Record("10000-01-03T03:00:00Z", "10", "10"),
+                 Record("1999-01-03T03:00:00Z", "10", "10"), Record("2016-01-06T03:00:00.5", "10", "10")}),
+        kMostObservationLines);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.leftOut, 4u);
+    EXPECT_EQ(ObservationNotesText(read),
+              "4 records were left out as unreadable, for 3 reasons:\r\n"
+              "   1 record whose date and time is none of the calendar (an unreadable year, month, day or time); the "
+              "first: the observation of \"10000-01-03T03:00:00Z\" has no date and time of the calendar "
+              "(YYYY-MM-DDThh:mm:ss, the years 1000-3000, month 1-12, the day within its month, 0-23 h, 0-59 min, "
+              "0-59 s).\r\n"
+              "   2 records whose times have no zone; the first: the observation of 2016-01-03T03:00:00 gives its "
+              "time \"2016-01-03T03:00:00\" without its zone (Z for UT, or an offset such as +05:00); Quarnis does "
+              "not guess it.\r\n"
+              "   1 record whose time has a zone Quarnis does not read; the first: the observation of "
+              "2016-01-04T03:00:00 gives its time \"2016-01-04T03:00:00+0530\" with a zone Quarnis does not read (Z "
+              "for UT, or an offset such as +05:00).\r\n");
+    // The note's lines stand after the rows, each a line of Copy as Table.
+    const std::vector<std::string> copied = ObservationCopyLines("433 Eros", read.rows, ObservationNotesText(read));
+    ASSERT_GE(copied.size(), 5u);
+    EXPECT_EQ(copied[copied.size() - 5], "4 records were left out as unreadable, for 3 reasons:");
+    EXPECT_EQ(copied[copied.size() - 3].rfind("   2 records whose times have no zone; the first:", 0), 0u);
 }

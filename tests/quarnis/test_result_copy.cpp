@@ -43,6 +43,6 @@ TEST(ResultCopy, ObservationsCopyAsDateRightAscensionAndDeclination)
                                             "- [7 °  30 '  15.12 \" ]"};
     EXPECT_EQ(TableCopyText(lines, TableHeadingLines(lines), {4}),
               "433 Eros\tObservations Since the Year 2000\r\n\r\n"
-              "Date and Time\tRight Ascension\tDeclination\r\n" +
+              "Date and Time (UT)\tRight Ascension\tDeclination\r\n" +
                   std::string(127, '-') + "\r\n" + cells[0] + "\t" + cells[1] + "\t" + cells[2] + "\r\n");
 }

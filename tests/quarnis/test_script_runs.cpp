@@ -540,7 +540,7 @@ TEST_F(ScriptRuns, ObservationsAreReadByAJsonAndAnXmlParser)
             // The stand-in's first observation: 150.6259 degrees (in "comment" written with a
             // character reference and CDATA, after the commented-out 99.9), -7.5042 degrees.
             EXPECT_EQ(ObservationRowLine(read.rows[0]),
-                      "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]\r\n");
+                      "2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]\r\n");
             EXPECT_EQ(read.rows[0].station, "G96");
         }
     }

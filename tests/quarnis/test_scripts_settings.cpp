@@ -472,7 +472,7 @@ TEST(ServiceSettings, AnAddressCarriesNoCredentialAndNoMessageQuotesOne)
     }
     // A "@" after the host is no user part.
     ServiceSettings settings = DefaultServiceSettings();
-    EXPECT_EQ(ApplyIniText("[service]\r\nephemeris_service = http://127.0.0.1:8642/cgi-bin/a@b?c=d@e\r\n", settings), "");
+    EXPECT_EQ(ApplyIniText("[service]\r\nephemeris_service = http://127.0.0.1:8642/cgi-bin/a@b/c@d\r\n", settings), "");
     // A user with a colon.
     const std::string colon = ApplyIniText("[service]\r\nuser = alice:s3cr3t\r\n", settings);
     EXPECT_EQ(colon.rfind("Line 2 sets user to a value that holds a colon (:)", 0), 0u) << colon;
@@ -487,5 +487,144 @@ TEST(ServiceSettings, AnAddressCarriesNoCredentialAndNoMessageQuotesOne)
     EXPECT_EQ(ApplyEnvironment(LookUp, settings), "");
     EXPECT_EQ(settings.user, "J\xC3\xBCrgen_\xC3\x85s\xC3\xA9");
     EXPECT_EQ(settings.password, "pw_\xC3\xA9\xC3\x9F\xE4\xB8\xAD");
+    g_environment.clear();
+}
+
+// A mistyped line around the credential is refused naming its line and its key (the text before
+// its "=", ":" or first blank) and what is wrong, never quoting what follows the key: the lines
+// users wrote, each with a secret that the message must not hold a byte of (before, the box
+// quoted "passwd s3cr3tA" whole, advised "write [service password = s3cr3tF]", quoted a
+// mistyped address with its user part, and showed a password of another encoding as hex bytes).
+TEST(ServiceSettings, NoMessageQuotesWhatFollowsTheKeyOfAMistypedLine)
+{
+    const struct {
+        std::string line;  // the file's line 3, after "[service]" and a comment
+        std::string secret;
+        std::string starts; // the message's start
+    } cases[] = {
+        {"passwd s3cr3tA", "s3cr3tA",
+         "Line 3, which starts \"passwd\", sets nothing: a line of a settings file is a section ([service]), a "
+         "setting (key = value), a comment (starting with ; or #) or empty; \"passwd\" is no setting of [service]"},
+        {"pasword s3cr3tB", "s3cr3tB", "Line 3, which starts \"pasword\", sets nothing:"},
+        {"pw: s3cr3tC", "s3cr3tC", "Line 3, which starts \"pw\", sets nothing:"},
+        {"password s3cr3tD", "s3cr3tD",
+         "Line 3, which starts \"password\", sets nothing: a line of a settings file is a section ([service]), a "
+         "setting (key = value), a comment (starting with ; or #) or empty; write an \"=\" after password, then its "
+         "value."},
+        {"[service] password = s3cr3tE", "s3cr3tE",
+         "Line 3, which starts \"[service]\", has text after its section's \"]\": write the section line alone"},
+        {"[service]password=s3cr3tE", "s3cr3tE", "Line 3, which starts \"[service]\", has text after its section's"},
+        {"[service password = s3cr3tF", "s3cr3tF",
+         "Line 3, which starts \"[service\", opens a section without its \"]\": write the section line alone, its "
+         "name between [ and ] ([service]), and each setting on a line of its own."},
+        {"[s3cr3tG", "s3cr3tG", "Line 3 opens a section without its \"]\""},
+        {"s3cr3tH", "s3cr3tH", "Line 3 sets nothing: a line of a settings file"},
+        {"password s3cr3tI = x", "s3cr3tI",
+         "Line 3 sets a key that starts \"password\", which is no setting of [service]"},
+        {"orbit_service = https:/alice:s3cr3tJ@127.0.0.1:8651", "s3cr3tJ",
+         "Line 3 sets orbit_service to a value that holds a user part"},
+        {"orbit_service = http:///alice:s3cr3tK@127.0.0.1", "s3cr3tK",
+         "Line 3 sets orbit_service to a value that holds a user part"},
+        {"orbit_service = http//alice:s3cr3tL@host", "s3cr3tL",
+         "Line 3 sets orbit_service to a value that holds a user part"},
+        {"orbit_service = http:/\\alice:s3cr3tM@host", "s3cr3tM",
+         "Line 3 sets orbit_service to a value that holds a user part"},
+        {"orbit_service = http://host:8/?user=alice&pw=s3cr3tN", "s3cr3tN",
+         "Line 3 sets orbit_service to a value that has a query"},
+        {"orbit_service = http://host:s3cr3tO@/", "s3cr3tO", "Line 3 sets orbit_service to a value that holds a user"},
+        {"orbit_service = http://host:8o/x@s3cr3tP", "s3cr3tP",
+         "Line 3 sets orbit_service to a value that has a port that is none: a port is a number from 1 to 65535."},
+        // A password in another encoding: Windows-1252's e acute (E9), which is not UTF-8.
+        {"password = s3cr3t\xE9Q", "s3cr3t\xE9Q",
+         "Line 3, which starts \"password\", holds bytes that are not UTF-8 (from byte 46 of the file): the file is "
+         "in another encoding"},
+        {"s3cr\xE9tR = x", "s3cr", "Line 3 holds bytes that are not UTF-8 (from byte 33 of the file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ServiceSettings settings = DefaultServiceSettings();
+        const std::string message = ApplyIniText("[service]\r\n; the credential\r\n" + c.line + "\r\n", settings);
+        EXPECT_EQ(message.rfind(c.starts, 0), 0u) << message;
+        EXPECT_EQ(message.find(c.secret), std::string::npos) << message;
+        // Nor its bytes written as hexadecimal digits, as the decoder's own message gives them.
+        EXPECT_EQ(message.find("E9"), std::string::npos) << message;
+        EXPECT_EQ(message.find("73 33"), std::string::npos) << message;
+        EXPECT_EQ(ScriptEnvironment(settings, ScriptService::Orbit),
+                  ScriptEnvironment(DefaultServiceSettings(), ScriptService::Orbit));
+    }
+    // A password in UTF-16 with half a surrogate pair: the unit (DBAD) is not shown either.
+    const std::u16string utf16 = u"\uFEFF[service]\r\npassword = s3\xDBAD\r\n";
+    std::string bytes;
+    for (char16_t unit : utf16) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    ServiceSettings settings = DefaultServiceSettings();
+    const std::string message = ApplyIniText(bytes, settings);
+    EXPECT_EQ(message.rfind("Line 2, which starts \"password\", holds half of a UTF-16 surrogate pair without its "
+                            "other half (at byte ", 0), 0u) << message;
+    EXPECT_EQ(message.find("DBAD"), std::string::npos) << message;
+    // The environment's boxes quote no value that may hold a credential either.
+    for (const std::string& value : {std::string("https:/alice:s3cr3t@127.0.0.1"), std::string("http://h/?pw=s3cr3t"),
+                                     std::string("http://h/x#s3cr3t")}) {
+        g_environment = {{"QUARNIS_ORBIT_SERVICE", value}};
+        const std::string variable = ApplyEnvironment(LookUp, settings);
+        EXPECT_NE(variable.find("QUARNIS_ORBIT_SERVICE holds a value that "), std::string::npos) << variable;
+        EXPECT_EQ(variable.find("s3cr3t"), std::string::npos) << variable;
+    }
+    g_environment.clear();
+}
+
+// An address with a query or a fragment is refused, naming the setting and what to write: the
+// scripts add the service's path after it, so the request went to "/" (RFC 3986, section 3: the
+// path ends at "?" or "#"). A port is the number its digits write, leading zeros and all, as the
+// scripts' HTTP library (urllib3's parse_url) reads it, from 1 to 65535 (RFC 6335, section 6),
+// in the file and the environment alike (":00080" was taken and ":018831" refused).
+TEST(ServiceSettings, AnAddressHasNoQueryOrFragmentAndAPortIsOneNumber)
+{
+    const struct {
+        const char* address;
+        const char* problem; // "" when taken
+    } cases[] = {
+        {"http://127.0.0.1:8651/?q=a", "has a query (a \"?\" and what follows it), which an address of a service "
+                                       "does not have: the request would not reach the service. Write the address "
+                                       "alone, as https://data.minorplanetcenter.net is written"},
+        {"http://127.0.0.1:8651?q", "has a query"},
+        {"http://127.0.0.1:8651/#top", "has a fragment (a \"#\" and what follows it)"},
+        {"http://127.0.0.1:8651#", "has a fragment"},
+        {"http://127.0.0.1:00080", ""},
+        {"http://127.0.0.1:018831", ""},
+        {"http://127.0.0.1:0000000000065535/base", ""},
+        {"http://[::1]:08642", ""},
+        {"http://127.0.0.1:00000", "has the port \"00000\": a port is a number from 1 to 65535"},
+        {"http://127.0.0.1:065536", "has the port \"065536\": a port is a number from 1 to 65535"},
+        {"http://127.0.0.1:", "has the port \"\": a port is a number from 1 to 65535"},
+        {"http://127.0.0.1:+80", "has the port \"+80\""},
+        {"http://127.0.0.1:8o", "has the port \"8o\""},
+    };
+    const SettingRow& row = SettingRowOf(&ServiceSettings::observationService);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        ServiceSettings settings = DefaultServiceSettings();
+        const std::string fromFile =
+            ApplyIniText(std::string("[service]\r\nobservation_service = ") + c.address + "\r\n", settings);
+        g_environment = {{row.variable, c.address}};
+        ServiceSettings fromVariable = DefaultServiceSettings();
+        const std::string fromEnvironment = ApplyEnvironment(LookUp, fromVariable);
+        if (!*c.problem) {
+            EXPECT_EQ(fromFile, "");
+            EXPECT_EQ(fromEnvironment, "");
+            EXPECT_EQ(settings.observationService, c.address);
+            EXPECT_EQ(fromVariable.observationService, c.address);
+            continue;
+        }
+        EXPECT_EQ(fromFile.rfind("Line 2 sets observation_service to ", 0), 0u) << fromFile;
+        EXPECT_NE(fromFile.find(c.problem), std::string::npos) << fromFile;
+        EXPECT_NE(fromEnvironment.find(std::string("The environment variable ") + row.variable + " cannot be used"),
+                  std::string::npos) << fromEnvironment;
+        EXPECT_NE(fromEnvironment.find(c.problem), std::string::npos) << fromEnvironment;
+        EXPECT_EQ(settings.observationService, DefaultServiceSettings().observationService);
+        EXPECT_EQ(fromVariable.observationService, DefaultServiceSettings().observationService);
+    }
     g_environment.clear();
 }

@@ -29,6 +29,23 @@ bool Holds(const std::string& text, const std::string& part) { return text.find(
 
 } // namespace
 
+// The template `make run-quarnis` writes quarnis.ini from on a fresh clone is a settings file
+// Quarnis reads: the public services of the defaults, no credential (the built-in one serves), the
+// PATH's python.
+TEST(SettingsFile, TheTemplateOfMakeRunQuarnisReadsAsThePublicServices)
+{
+    const std::string path = std::string(CAELVEX_SOURCE_DIR) + "/quarnis/quarnis-template.ini";
+    ServiceSettings settings;
+    ASSERT_EQ(ApplySettingsFile(path, SettingsFileOrigin::Named, settings), "");
+    const ServiceSettings defaults = DefaultServiceSettings();
+    EXPECT_EQ(settings.orbitService, defaults.orbitService);
+    EXPECT_EQ(settings.observationService, defaults.observationService);
+    EXPECT_EQ(settings.ephemerisService, defaults.ephemerisService);
+    EXPECT_EQ(settings.user, "");
+    EXPECT_EQ(settings.password, "");
+    EXPECT_EQ(settings.python, "");
+}
+
 TEST(SettingsFile, IsReadOrLeftOutWithAMessageNamingIt)
 {
     const ScratchFile ini("user_files_settings.ini", "[service]\r\norbit_service = http://127.0.0.1:8\r\n");
@@ -194,25 +211,27 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         std::string bytes;
         std::string why;
     } refused[] = {
-        {"Windows-1252", head + "user = t\xE9ster\r\n", "Line 3 holds bytes that are not UTF-8 (E9 73 74, from byte 55"},
-        {"a NUL in a value", head + std::string("user = te\0ster\r\n", 17), "Line 3 holds a NUL character (byte 56"},
+        {"Windows-1252", head + "user = t\xE9ster\r\n", "Line 3, which starts \"user\", holds bytes that are not UTF-8 (from byte 55"},
+        {"a NUL in a value", head + std::string("user = te\0ster\r\n", 17), "Line 3, which starts \"user\", holds a NUL character (byte 56"},
         {"UTF-16 without its mark", std::string("[\0s\0e\0", 6), "Line 1 holds a NUL character (byte 1"},
         {"UTF-32", std::string("\xFF\xFE\0\0[\0\0\0", 8), "Line 1 starts with the byte-order mark of UTF-32"},
-        {"UTF-16 cut short", Utf16WithMark(u"[service]\r\nuser = x", false) + "x", "Line 2 ends in half a UTF-16 character"},
+        {"UTF-16 cut short", Utf16WithMark(u"[service]\r\nuser = x", false) + "x", "Line 2, which starts \"user\", ends in half a UTF-16 character"},
         {"a key [service] does not have", head + "\r\nusr = tester\r\n",
          "Line 4 sets \"usr\", which is no setting of [service]; its settings are orbit_service, observation_service, "
          "ephemeris_service, user, password and python."},
         {"a line that sets nothing", head + "; the service\r\nobservation_service http://h\r",
-         "Line 4, \"observation_service http://h\", sets nothing: a line of a settings file is a section ([service]), "
-         "a setting (key = value), a comment (starting with ; or #) or empty."},
-        // A credential's line is not shown.
-        {"a user without its =", head + "; the user\r\nuser tester\r", "Line 4 sets nothing: a line of"},
+         "Line 4, which starts \"observation_service\", sets nothing: a line of a settings file is a section "
+         "([service]), a setting (key = value), a comment (starting with ; or #) or empty; write an \"=\" after "
+         "observation_service, then its value."},
+        // A line is named by its key, what follows it never shown.
+        {"a user without its =", head + "; the user\r\nuser tester\r", "Line 4, which starts \"user\", sets nothing: a line of"},
         {"a password without its =", head + "Password s3cret\r\n",
-         "Line 3 sets nothing: a line of a settings file is a section"},
+         "Line 3, which starts \"Password\", sets nothing: a line of a settings file is a section"},
         {"a bad line after bare CRs", "[service]\rorbit_service = http://x\r\rpasword = y\r", "Line 4 sets \"pasword\""},
         // Set nothing:
         {"a section line without its ]", "[service\r\norbit_service = http://127.0.0.1:8\r\n",
-         "Line 1, \"[service\", opens a section without its \"]\": write [service]."},
+         "Line 1 opens a section without its \"]\": write the section line alone, its name between [ and ] "
+         "([service]), and each setting on a line of its own."},
         {"a misspelt section", "[services]\r\norbit_service = http://127.0.0.1:8\r\n",
          noService + "its sections: [services]). Quarnis reads its settings from the lines after a line [service]: "
                      "the section is named [service]."},
@@ -230,9 +249,9 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         {"[service] twice", head + "[other]\r\n[service]\r\nuser = x\r\n",
          "Line 4 opens [service] again (line 1 opened it): write each setting once, under the first [service]."},
         {"text after a section's ]", "[service] main\r\norbit_service = http://127.0.0.1:8\r\n",
-         "Line 1, \"[service] main\", has text after its section's \"]\""},
+         "Line 1, which starts \"[service]\", has text after its section's \"]\""},
         {"a line of another section that is none", "[notes]\r\nmy own server\r\n" + head,
-         "Line 2, \"my own server\", sets nothing"},
+         "Line 2, which starts \"my\", sets nothing"},
         // Set something other than it says:
         {"a key twice", head + "user = a\r\nOrbit_Service = http://127.0.0.1:9\r\n",
          "Line 4 sets orbit_service again (line 2 set it): write each setting once."},

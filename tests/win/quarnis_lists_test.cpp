@@ -98,7 +98,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
     const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     const std::string columns = "433 Eros     Observations Since the Year 2000\r\n\r\n"
-                                "Date and Time\t\t      Right Ascension            Declination\r\n";
+                                "Date and Time (UT)\t\t      Right Ascension\t      Declination\r\n";
     ASSERT_EQ(text.substr(0, columns.size()), columns);
     // The rule under the column names: hyphens as wide as the list (its width: the scale test).
     const std::size_t ruleEnd = text.find("\r\n", columns.size());
@@ -107,7 +107,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_GT(ruleEnd, columns.size() + 40);
     EXPECT_EQ(heading.find_first_not_of('-', columns.size()), ruleEnd);
     EXPECT_EQ(text.substr(heading.size(), text.find("\r\n", heading.size()) + 2 - heading.size()),
-              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]\r\n");
+              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]\r\n");
     EXPECT_EQ(CountLines(text), 4 + 5 + 1);
     EXPECT_EQ(text.substr(text.size() - 11), "         \r\n");
 
@@ -118,7 +118,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     // The list as shown, its degree signs written as the byte B0 (Windows-1252), as these files
     // have always held them.
     EXPECT_EQ(saved, ObservationFileText(text));
-    EXPECT_NE(saved.find("       - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("s\t      - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
     DeleteFileA("eros-obs.dat");
 
     const std::vector<std::string> log = TakeStandInLog();
@@ -726,7 +726,7 @@ TEST_F(QuarnisLists, ObservationsCopyTheirHeadingAndTheSelectedRows)
     ASSERT_GE(starts.size(), 10u);
     // The rule as the list has it, as wide as the list.
     const std::wstring heading = L"433 Eros\tObservations Since the Year 2000\r\n\r\n"
-                                 L"Date and Time\tRight Ascension\tDeclination\r\n" +
+                                 L"Date and Time (UT)\tRight Ascension\tDeclination\r\n" +
         std::wstring(starts[4] - 2 - starts[3], L'-') + L"\r\n";
     const std::wstring firstRow = L"2015-03-07 T 21:04:00\t10 h  2 m  30.22 s\t- [7 \u00B0  30 '  15.12 \" ]\r\n";
 
@@ -886,8 +886,9 @@ TEST_F(QuarnisLists, ObservationTimesAreCheckedAndUtf16AnswersRead)
     std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 4 + 1 + 1) << text;
     EXPECT_EQ(text.find("2015-13-45 T"), std::string::npos) << text;
-    EXPECT_NE(text.find("1 record was left out as unreadable; the first: the observation of 2015-13-45T25:61:61 has "
-                        "no date and time of the calendar"),
+    EXPECT_NE(text.find("1 record was left out as unreadable; the first: the observation of \"2015-13-45T25:61:61"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("\" has no date and time of the calendar"),
               std::string::npos) << text;
     ClickButton(QuarnisWindows().hObsEditor, "Close");
     SetStandInMode("utf16");
@@ -895,7 +896,7 @@ TEST_F(QuarnisLists, ObservationTimesAreCheckedAndUtf16AnswersRead)
     EXPECT_TRUE(TakeBoxes().empty());
     text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 5 + 1) << text;
-    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]"),
+    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]"),
               std::string::npos) << text;
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");

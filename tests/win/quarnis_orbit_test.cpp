@@ -395,7 +395,11 @@ TEST_F(QuarnisOrbit, NoPasswordInAnythingTheRunsLeft)
     SetStandInMode("ok");
     TakeBoxes();
     const std::string all = EverythingLeft();
-    EXPECT_NE(all.find("Successfully wrote"), std::string::npos); // diagnostics were captured
+    // What the program prints on the terminal is captured with the rest: its failures only, no
+    // line for each file written, hidden or deleted (it printed "Successfully wrote 9910 bytes to
+    // mpc-fetch.py", "File ... successfully set as hidden." and "File deleted successfully.").
+    for (const char* housekeeping : {"Successfully wrote", "set as hidden", "deleted successfully"})
+        EXPECT_EQ(all.find(housekeeping), std::string::npos) << housekeeping;
     EXPECT_EQ(all.find("tql##kz"), std::string::npos);
     EXPECT_NE(all.find("Contacting Minor Planet Center"), std::string::npos); // the script echo is there
     ClickButton(QuarnisWindows().hTextEditor, "Close");

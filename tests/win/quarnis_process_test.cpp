@@ -1366,12 +1366,13 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
         const char* why;
     } refused[] = {
         {path, "[service]\r\norbit_service = " + base + "\r\nuser = M\xFCller\r\n",
-         "Line 3 holds bytes that are not UTF-8 (FC 6C 6C, from byte "},
+         "Line 3, which starts \"user\", holds bytes that are not UTF-8 (from byte "},
         {WorkDirectory() + "\\no-such-settings.ini", "", "It could not be opened ("},
         // Files that set nothing, or other than they seem to, which were read without a word and
         // sent the query to the public service with the built-in credential.
         {path, "[service\r\norbit_service = " + base + "\r\n",
-         "Line 1, \"[service\", opens a section without its \"]\": write [service]."},
+         "Line 1 opens a section without its \"]\": write the section line alone, its name between [ and ] "
+         "([service]), and each setting on a line of its own."},
         {path, "\xEF\xBB\xBF\xEF\xBB\xBF[service]\r\norbit_service = " + base + "\r\n",
          "Line 1 starts with the byte-order mark (U+FEFF) again"},
         {path, "[service]\r\norbit_service = " + base + " ; the stand-in\r\n",

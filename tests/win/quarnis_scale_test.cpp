@@ -332,8 +332,7 @@ POINT CharacterPlace(HWND edit, int character)
 // Each list's rows whole, one line each, and each column name standing over its column: its left
 // edge within 2 pixels of its first row's value (a name placed by the list's tab stops), or over
 // that value's text for a name the list places by blanks only (the rows, laid out with blanks in a
-// font of unequal widths, are ragged there by a few pixels: "Declination" stands 7 pixels right of
-// the first row's declination at 100 %).
+// font of unequal widths, are ragged there by a few pixels).
 void ExpectWholeRowsUnderTheirNames(HWND edit, const std::string& text, const ListColumnPlaces& places)
 {
     EXPECT_EQ(LaidOutLines(edit), TextLineCount(text)) << "a line of the list is wrapped:\n" << text.substr(0, 2000);
@@ -411,7 +410,9 @@ void ExpectListFontFollowsTheLayout(HWND dialog, HWND edit)
 // in a font as large as its dialog's layout), under column names that stand over their columns, at every
 // scale and in a dialog made smaller to fit the screen; the lists are shown by the functions the
 // queries' branches call. The observations hold the widest places there are (23 h 59 m 59.99 s,
-// a declination of -89 degrees with two-digit minutes and seconds).
+// a declination of -89 degrees with two-digit minutes and seconds), and right ascensions of one-
+// and two-digit minutes (10 h 2 m, 10 h 12 m), whose declinations stand in one column: they
+// stood one character apart, the declination placed by blanks after the right ascension.
 TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
 {
     PaintedMainWindow();
@@ -419,10 +420,11 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     observations.read = AnswerRead::Read;
     observations.rows = ReadObservationRows(ObservationTable(Optical("2015-03-07T21:04:00Z", "150.6259", "-7.5042") +
                                                              Optical("2015-03-08T21:04:00Z", "359.9999", "-89.9999") +
-                                                             Optical("2015-03-09T21:04:00Z", "0", "0")),
+                                                             Optical("2015-03-09T21:04:00Z", "0", "0") +
+                                                             Optical("2015-03-10T21:04:00Z", "153.0", "-7.5042")),
                                             10).rows;
     observations.listed = observations.rows.size();
-    ASSERT_EQ(observations.listed, 3u);
+    ASSERT_EQ(observations.listed, 4u);
     const Query query = MakeQuery(QueryAsked::Observations, ObjectKind::MinorPlanet, "433 Eros", ServiceSettings());
     FinishResult(ShowObservationAnswer(query, observations));
     Pump(100);
@@ -431,6 +433,17 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     ExpectWholeRowsUnderTheirNames(edit, observationText,
                                    ObservationColumnPlacesOf("433 Eros", observations.rows,
                                                              CharactersFittingLine(edit, '-')));
+    // Each row's declination (after the tab and blanks that lead it) where the first row's is.
+    std::vector<LONG> declinations;
+    for (std::size_t line = observationText.find("\r\n2015-"); line != std::string::npos;
+         line = observationText.find("\r\n2015-", line + 2)) {
+        const std::size_t tab = observationText.find('\t', line + 2);
+        ASSERT_NE(tab, std::string::npos);
+        declinations.push_back(CharacterPlace(edit, static_cast<int>(tab + 7)).x);
+    }
+    ASSERT_EQ(declinations.size(), 4u) << observationText;
+    for (LONG x : declinations)
+        EXPECT_EQ(x, declinations[0]) << observationText.substr(0, 1000);
     SendMessageA(QuarnisWindows().hObsEditor, WM_COMMAND, IDC_OBSERVATIONS_CLOSE, 0);
 
     EphemerisAnswer ephemeris;
@@ -550,6 +563,12 @@ TEST(QuarnisScreenScale, EachPictureFillsItsFrame)
     RECT frame = client;
     frame.bottom = ControlArea(raDec, IDC_RA_DEC_OK).top;
     ExpectFills("right ascension and declination", DrawingOf(GetDlgItem(raDec, IDC_RA_DEC_PICTURE)), frame, 0.85);
+    // The picture's control paints its whole bitmap, its white margin too: it ends above the OK
+    // button (its 500 pixels at 100 % reached 3 pixels into the button, its 1000 at 200 % 6).
+    const RECT pictureArea = ControlArea(raDec, IDC_RA_DEC_PICTURE);
+    std::printf("right ascension and declination: picture control %s, OK at %ld\n", Describe(pictureArea).c_str(),
+                frame.bottom);
+    EXPECT_LE(pictureArea.bottom, frame.bottom) << Describe(pictureArea);
     HideDialogs();
     EXPECT_TRUE(TakeBoxes().empty());
 }

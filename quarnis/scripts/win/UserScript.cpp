@@ -114,7 +114,7 @@ int OpenPythonFile(HWND window)
     // service settings.
     ServiceSettings settings;
     if (!SettingsForQuery(window, settings) || !PrepareWorkFolder(window) ||
-        !WriteHiddenUserScript("mpc-fetch.py", script))
+        !WriteHiddenFile("mpc-fetch.py", script))
         return 1;
     // Every end is told: a script ended at the deadline or by Cancel, and one that ended by
     // itself, with its exit status and, when that is not 0, the last lines of its error stream.

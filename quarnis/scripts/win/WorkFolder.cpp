@@ -343,9 +343,10 @@ void UnhideLeftover(const std::string& fileName)
         SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-// Which diagnostic lines a write gives: a script all of them, a parameter file none for its
-// creation and write, a user's script all but the final "set as hidden" line.
-enum class WriteLines { Script, Parameter, UserScript };
+// Which failures a write prints on standard error: a script's all of them, a parameter file's
+// none for its creation and write (its caller says what failed). A write that succeeds prints
+// nothing: what a user needs is the answer, not the files made for it.
+enum class WriteLines { Script, Parameter };
 
 bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLines lines)
 {
@@ -366,8 +367,6 @@ bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLin
         CloseHandle(file);
         return false;
     }
-    if (!parameterFile)
-        DiagnosticLine("Successfully wrote " + std::to_string(written) + " bytes to " + fileName);
     const DWORD attributes = GetFileAttributesW(widePath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         DiagnosticError("Error getting file attributes: " + std::to_string(GetLastError()));
@@ -379,8 +378,6 @@ bool WriteAndHide(const std::string& fileName, const std::string& text, WriteLin
         CloseHandle(file);
         return false;
     }
-    if (lines != WriteLines::UserScript)
-        DiagnosticLine("File '" + fileName + "' successfully set as hidden.");
     CloseHandle(file);
     return true;
 }
@@ -397,16 +394,9 @@ bool WriteHiddenParameterFile(const std::string& fileName, const std::string& te
     return WriteAndHide(fileName, text, WriteLines::Parameter);
 }
 
-bool WriteHiddenUserScript(const std::string& fileName, const std::string& text)
-{
-    return WriteAndHide(fileName, text, WriteLines::UserScript);
-}
-
 void DeleteQueryFile(const std::string& fileName)
 {
-    if (DeleteOwnEntry(WorkFile(fileName), false))
-        DiagnosticLine("File deleted successfully.");
-    else
+    if (!DeleteOwnEntry(WorkFile(fileName), false))
         DiagnosticError("Failed to delete file. Error code: " + std::to_string(GetLastError()));
 }
 

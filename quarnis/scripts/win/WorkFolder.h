@@ -36,15 +36,14 @@ void RemoveOwnWorkFolder();
 std::string WorkFile(const std::string& fileName);
 
 // Creates the file (a hidden leftover of an earlier run is made normal first, so it never
-// blocks the creation), writes the text, hides the file.
+// blocks the creation), writes the text, hides the file; a failure is printed on standard error,
+// a success not at all.
 bool WriteHiddenFile(const std::string& fileName, const std::string& text);
-// The same with the diagnostic lines of a parameter file: none on a failed creation or write,
-// no "Successfully wrote" line.
+// The same for a parameter file, whose failed creation or write its caller reports instead.
 bool WriteHiddenParameterFile(const std::string& fileName, const std::string& text);
-// The same without the final "set as hidden" line (the copy of a user's script).
-bool WriteHiddenUserScript(const std::string& fileName, const std::string& text);
 // Deletes a query file (its hidden or read-only mark first), never through a link: a link of its
-// name, or a file that has another name elsewhere, is left (see RemoveStaleWorkFolders).
+// name, or a file that has another name elsewhere, is left (see RemoveStaleWorkFolders). A
+// failure is printed on standard error.
 void DeleteQueryFile(const std::string& fileName);
 // Deletes the file when it exists, without a line when it does not.
 void RemoveIfPresent(const std::string& fileName);

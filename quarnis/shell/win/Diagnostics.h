@@ -1,7 +1,7 @@
-// Diagnostic lines: standard output for progress, standard error for failures; each line is
-// ended and flushed at once.
+// Diagnostic lines on the terminal: standard error for failures (a query cancelled or past its
+// deadline, a file that could not be written); each line is ended and flushed at once. What
+// went well is not printed.
 #pragma once
 #include <string>
 
-void DiagnosticLine(const std::string& line);
 void DiagnosticError(const std::string& line);
