@@ -13,6 +13,7 @@
 #include "ResultCommands.h"
 #include "ResultWindow.h"
 #include "ScreenScale.h"
+#include "WideText.h"
 #include "layout_checks.h"
 #include "resource.h"
 
@@ -439,7 +440,9 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
          line = observationText.find("\r\n2015-", line + 2)) {
         const std::size_t tab = observationText.find('\t', line + 2);
         ASSERT_NE(tab, std::string::npos);
-        declinations.push_back(CharacterPlace(edit, static_cast<int>(tab + 7)).x);
+        // The edit counts UTF-16 units, the text here is UTF-8 (a degree sign is two bytes).
+        const std::size_t units = WideOfUtf8(observationText.substr(0, tab + 7)).size();
+        declinations.push_back(CharacterPlace(edit, static_cast<int>(units)).x);
     }
     ASSERT_EQ(declinations.size(), 4u) << observationText;
     for (LONG x : declinations)
