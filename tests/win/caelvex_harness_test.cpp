@@ -13,6 +13,7 @@
 #include "CityTable.h"
 #include "DialogFields.h"
 #include "DialogProcedure.h"
+#include "DialogReset.h"
 #include "DialogTable.h"
 #include "FormatNumber.h"
 #include "LocationPages.h"

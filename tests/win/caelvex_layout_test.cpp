@@ -15,7 +15,7 @@
 
 #include "Scene.h"
 #include "SkyViewState.h"
-#include "DialogProcedure.h"
+#include "DialogReset.h"
 #include "MainWindowSize.h"
 #include "OrreryView.h"
 #include "ObserverLocation.h"

@@ -1,10 +1,14 @@
 // DlgProc: the frame around every message of every dialog, the shared "OK" and "Cancel", the
-// combo boxes that only remember their selection, and the idioms the commands use.
+// combo boxes that only remember their selection, and the idioms the commands use; and what each
+// dialog made shows as its row says (the shared settings, its fill from the scene).
 #include "DateTools.h"
 #include "DialogProcedure.h"
+#include "DialogReset.h"
 #include "DialogTable.h"
 
 #include <commctrl.h>
+
+#include <string>
 
 
 #include "DateRules.h"
@@ -41,8 +45,17 @@
 #include "ViewPictures.h"
 #include "WaitCursor.h"
 #include "WindowPlacement.h"
+#include "WindowsText.h"
 
 namespace {
+
+// A page's count field from its domain's record; left alone when it already shows it.
+void WriteCountField(HWND dialog, const CountField& field)
+{
+    const std::string text = FormatNumber(field.count(), KeepNotation, 0);
+    if (FieldText(dialog, field.editId) != text)
+        SetDialogItemTextUtf8(dialog, field.editId, text);
+}
 
 // "Cancel", Escape and the close box: the dialog closes and nothing it shows is applied. A date
 // typed into "Position Planets at a Date" and not applied is put back to the simulated date, and
@@ -269,27 +282,6 @@ void FillShownDialog(HWND dialog, UINT flags)
         row->fillWhenMade(dialog);
 }
 
-// Written only where the field shows another number (SetField): a view opened again shows the same
-// date, and under Wine each write is a round of messages and calls to the server.
-void SetNumberField(HWND dialog, int id, int value)
-{
-    if (id)
-        SetField(dialog, id, FormatNumber(value, KeepNotation, 0));
-}
-
-// A view fills its date fields from the simulated date as it opens on it: the month chosen (and
-// kept by its record), the year, day and hour.
-void FillViewDateFields(HWND dialog, const ViewDateFields& fields)
-{
-    const Instant now = SimulatedDateNow();
-    fields.keepMonth(now.date().month - 1);
-    if (SendDlgItemMessageW(dialog, fields.monthList, CB_GETCURSEL, 0, 0) != now.date().month - 1)
-        SendDlgItemMessageW(dialog, fields.monthList, CB_SETCURSEL, now.date().month - 1, 0);
-    SetNumberField(dialog, fields.yearEdit, now.date().year);
-    SetNumberField(dialog, fields.dayEdit, now.date().day);
-    SetNumberField(dialog, fields.hourEdit, now.time().hour);
-}
-
 // Shown on a screen of another scale: the dialog laid out at it, and the pictures it keeps made
 // again at its new picture scale (the others are drawn at it when next painted). A view, whichever
 // its row says it is, is drawn again by its row's redraw once the message is done (when open).
@@ -391,30 +383,39 @@ INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     return result;
 }
 
-// Each view opens shown once and drawn once: under Wine every show of a hidden top-level window
-// waits for the X server and the window manager. The view opened has the focus on its "Go"; its
-// later redraws leave the focus where the user has it.
-void OpenViewOnSimulatedDate(const DialogRow& row)
+void ShowSharedSettingsIn(HWND dialog)
+{
+    const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
+    if (!row)
+        return;
+    if (row->count.count)
+        WriteCountField(dialog, row->count);
+    if (row->showSettings)
+        row->showSettings(dialog);
+}
+
+void FillMadeDialog(HWND dialog)
+{
+    ShowSharedSettingsIn(dialog);
+    const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
+    if (row && row->fillWhenMade)
+        row->fillWhenMade(dialog);
+}
+
+void FillMadeDialogsShowing(unsigned changes)
 {
     for (std::size_t k = 0; k < DialogRowCount(); ++k) {
-        const DialogRow& other = DialogRows()[k];
-        if (other.view.isView && &other != &row)
-            ShowWindow(Windows().*other.window, SW_HIDE); // one view at a time
+        const DialogRow& row = DialogRows()[k];
+        if ((row.fillShows & changes) != 0 && row.window && Windows().*row.window)
+            row.fillWhenMade(Windows().*row.window);
     }
-    HWND dialog = MakeDialog(row.window);
-    const ViewDateFields& fields = row.view.date;
-    FillViewDateFields(dialog, fields);
-    ShowWindow(dialog, SW_SHOW);
-    if (fields.goButton)
-        FocusAsAClickDoes(dialog, fields.goButton);
-    if (fields.focusDialog)
-        SetFocus(dialog);
-    MarkViewChanged(row.view.view); // drawn once the command is done
 }
 
-void ResetDialog(HWND dialog)
+void ShowSharedSettingsInMadeDialogs()
 {
-    if (dialog)
-        SendMessageW(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
+    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
+        const DialogRow& row = DialogRows()[k];
+        if (row.window && Windows().*row.window)
+            ShowSharedSettingsIn(Windows().*row.window);
+    }
 }
-

@@ -2,8 +2,8 @@
 // into the receiving dialog's own fields, addressed by id so a step acts only where the control
 // exists, and the settings the dialogs share put back at their defaults through their owners'
 // verbs, which mark the change. Each dialog shows those settings itself: when it is made, and,
-// once made, after every command that changed them (the scene's apply step, Scene.h), so no reset
-// writes into another dialog. A dialog made at start-up resets only its own controls, so that the
+// once made, after every command that changed them (the scene's apply step, Scene.h, as its row
+// says: DialogProcedure.cpp), so no reset writes into another dialog. A dialog made at start-up resets only its own controls, so that the
 // start-up dialogs can be made in any order, and some of them after the user has begun to type into
 // others.
 #include <optional>
@@ -12,8 +12,7 @@
 #include "BuiltInLists.h"
 #include "DateTools.h"
 #include "DialogFields.h"
-#include "DialogProcedure.h"
-#include "DialogTable.h"
+#include "DialogReset.h"
 #include "FormatNumber.h"
 #include "LocationPages.h"
 #include "MoonPages.h"
@@ -70,14 +69,6 @@ void SetMonthIndex(void (*keep)(int index))
     const int month = SimulatedTime().shown.date().month;
     if (month >= 1 && month <= 12)
         keep(month - 1);
-}
-
-// A page's count field from its domain's record; left alone when it already shows it.
-void WriteCountField(HWND dialog, const CountField& field)
-{
-    const std::string text = FormatNumber(field.count(), KeepNotation, 0);
-    if (FieldText(dialog, field.editId) != text)
-        SetDialogItemTextUtf8(dialog, field.editId, text);
 }
 
 // The clock's start-up date as the date fields show it: empty before the clock is started.
@@ -165,39 +156,8 @@ void ResetDialogControls(HWND dialog)
     ResetOwnDialogControls(dialog);
 }
 
-void ShowSharedSettingsIn(HWND dialog)
+void ResetDialog(HWND dialog)
 {
-    const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
-    if (!row)
-        return;
-    if (row->count.count)
-        WriteCountField(dialog, row->count);
-    if (row->showSettings)
-        row->showSettings(dialog);
-}
-
-void FillMadeDialog(HWND dialog)
-{
-    ShowSharedSettingsIn(dialog);
-    const DialogRow* row = dialog ? RowOfWindow(dialog) : nullptr;
-    if (row && row->fillWhenMade)
-        row->fillWhenMade(dialog);
-}
-
-void FillMadeDialogsShowing(unsigned changes)
-{
-    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
-        const DialogRow& row = DialogRows()[k];
-        if ((row.fillShows & changes) != 0 && row.window && Windows().*row.window)
-            row.fillWhenMade(Windows().*row.window);
-    }
-}
-
-void ShowSharedSettingsInMadeDialogs()
-{
-    for (std::size_t k = 0; k < DialogRowCount(); ++k) {
-        const DialogRow& row = DialogRows()[k];
-        if (row.window && Windows().*row.window)
-            ShowSharedSettingsIn(Windows().*row.window);
-    }
+    if (dialog)
+        SendMessageW(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(""));
 }

@@ -5,7 +5,7 @@
 #include "HelpDialogsCommands.h"
 #include "LocationConversionCommands.h"
 #include "LocationDialogs.h"
-#include "MenuCommands.h"
+#include "ShowDialogCommands.h"
 #include "MinorPlanetCommands.h"
 #include "MinorPlanetFileMenu.h"
 #include "MoonPages.h"

@@ -1,6 +1,7 @@
 #include "FrameConnections.h"
 
 #include "DialogProcedure.h"
+#include "DialogReset.h"
 #include "DialogTable.h"
 #include "FrameCalls.h"
 #include "LocationDialogs.h"

@@ -9,6 +9,7 @@
 
 #include "AnimationClock.h"
 #include "DialogProcedure.h"
+#include "DialogReset.h"
 #include "DialogKeys.h"
 #include "DialogTable.h"
 #include "FileDialogs.h"

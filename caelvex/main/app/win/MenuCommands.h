@@ -28,26 +28,7 @@ void SelectOrbitingPlanetsView(HWND window);
 // sets it (SkyViewHourFromScroll).
 void TakeSkyViewTimeFromBar(HWND window);
 
-// The command of a row of DialogTable.h, as its menu item runs it: its show command, or for a
-// view without one, the view opened on the simulated date (OpenViewOnSimulatedDate).
+// The command of a row of DialogTable.h, as its menu item runs it: its show command
+// (ShowDialogCommands.h), or for a view without one, the view opened on the simulated date.
 struct DialogRow;
 void ShowDialogOfRow(HWND window, const DialogRow& row);
-
-// The menu commands that show a dialog, each filling it from the simulated date (or its own
-// settings) as it shows it; the rows of DialogTable.h name them with their items.
-void OpenSunTablesWindow(HWND window);
-void OpenMoonTablesWindow(HWND window);
-void OpenPlanetTablesWindow(HWND window);
-void ShowSelectADate(HWND window);
-void ShowOrbitalSpeed(HWND window);
-void ShowIncrementalMotion(HWND window);
-void ShowSelectPlanets(HWND window);
-void ShowOrbitScale(HWND window);
-void ShowOffset(HWND window);
-void ShowJulianDayConversion(HWND window);
-void ShowSiderealConversion(HWND window);
-void ShowDmsConversion(HWND window);
-void ShowEquatorialEclipticConversion(HWND window);
-void ShowAbout(HWND window);
-void ShowNotes(HWND window);
-void ShowIllustrations(HWND window);
