@@ -17,20 +17,8 @@ namespace {
 struct GuardedWindow {
     HWND dialog;
     WNDPROC old;
-    bool wide; // asked for by GetOpenFileNameW or GetSaveFileNameW
 };
 std::vector<GuardedWindow> g_guarded;
-
-// Whether the dialog being asked for is the wide one (its texts in UTF-16).
-bool g_askingForWide = true;
-
-bool IsWideDialog(HWND dialog)
-{
-    for (const GuardedWindow& guarded : g_guarded)
-        if (guarded.dialog == dialog)
-            return guarded.wide;
-    return true;
-}
 
 WNDPROC OldProcedureOf(HWND dialog)
 {
@@ -52,18 +40,8 @@ void Unguard(HWND dialog, WNDPROC old)
 }
 
 // A text the dialog gives (CDM_GETSPEC, CDM_GETFOLDERPATH) in wide characters, as Windows holds it.
-// The dialog answers in the form it was asked for in: an ANSI one (GetOpenFileNameA, served while
-// callers move to the wide one) in the ANSI code page, taken to UTF-16 here.
 std::wstring DialogText(HWND dialog, UINT message)
 {
-    if (!IsWideDialog(dialog)) {
-        std::vector<char> ansi(kFileNameChars, '\0');
-        if (SendMessageA(dialog, message, static_cast<WPARAM>(ansi.size()), reinterpret_cast<LPARAM>(ansi.data())) <= 0)
-            return std::wstring();
-        std::vector<wchar_t> wide(kFileNameChars, L'\0');
-        MultiByteToWideChar(CP_ACP, 0, ansi.data(), -1, wide.data(), static_cast<int>(wide.size()));
-        return std::wstring(wide.data());
-    }
     std::vector<wchar_t> text(kFileNameChars, L'\0');
     const LRESULT length = SendMessageW(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
     return length > 0 ? std::wstring(text.data()) : std::wstring();
@@ -126,7 +104,7 @@ LRESULT CALLBACK GuardOnCreation(int code, WPARAM wParam, LPARAM lParam)
         wchar_t kind[16] = L"";
         if (!(creation->lpcs->style & WS_CHILD) && GetClassNameW(dialog, kind, 16) && lstrcmpW(kind, L"#32770") == 0) {
             const LONG_PTR old = SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog));
-            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old), g_askingForWide});
+            g_guarded.push_back({dialog, reinterpret_cast<WNDPROC>(old)});
             StopWatchingCreation();
             return 0;
         }
@@ -257,11 +235,9 @@ void GuardLongFileNames(OPENFILENAMEW& request)
 namespace {
 
 // Calls the dialog with the guard's hook on the thread for the length of the call.
-template <typename Call, typename Request>
-BOOL CallWithGuard(Call call, Request& request)
+BOOL CallWithGuard(WideFileDialogCall call, OPENFILENAMEW& request)
 {
     StopWatchingCreation();
-    g_askingForWide = sizeof(*request.lpstrFile) == sizeof(wchar_t);
     g_creationHook = SetWindowsHookExW(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
     const BOOL chosen = call(&request);
     StopWatchingCreation();
@@ -269,11 +245,6 @@ BOOL CallWithGuard(Call call, Request& request)
 }
 
 } // namespace
-
-BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request)
-{
-    return CallWithGuard(call, request);
-}
 
 BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request)
 {

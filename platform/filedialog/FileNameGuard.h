@@ -51,23 +51,17 @@ std::string UnpairedSurrogateRefusal(const std::wstring& name);
 // the name at fault and says why.
 std::string FileNameRefusal(const std::string& name);
 
-// Makes the request an Explorer-style dialog, the one the guard serves.
+// Makes the request an Explorer-style dialog, the one the guard serves (a request in either form:
+// Caelvex fills its requests' texts in UTF-8 and shows them through the wide dialog).
 void GuardLongFileNames(OPENFILENAMEW& request);
 void GuardLongFileNames(OPENFILENAMEA& request);
 
 // GetOpenFileNameW or GetSaveFileNameW (called through a pointer: a program may load comdlg32
-// late); the ANSI pair is served as well while callers move to the wide one.
+// late).
 typedef BOOL(WINAPI* WideFileDialogCall)(OPENFILENAMEW*);
-typedef BOOL(WINAPI* FileDialogCall)(OPENFILENAMEA*);
 
 // Shows the dialog by `call` with the guard on its OK: the first top-level dialog window the
-// thread makes during the call, the file dialog, takes the guard as it is made. The name typed is
-// read in wide characters and checked as UTF-8. Returns what `call` returns.
-BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request);
-BOOL ShowGuardedFileDialog(FileDialogCall call, OPENFILENAMEA& request);
-
-// The same for the wide dialogs (GetOpenFileNameW, GetSaveFileNameW): the typed name and folder
-// read in UTF-16 and checked as UTF-8, the guard's box in wide characters.
-void GuardLongFileNames(OPENFILENAMEW& request);
-typedef BOOL(WINAPI* WideFileDialogCall)(OPENFILENAMEW*);
+// thread makes during the call, the file dialog, takes the guard as it is made. The name typed and
+// its folder are read in UTF-16 and checked as UTF-8, the guard's box in wide characters. Returns
+// what `call` returns.
 BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request);
