@@ -10,6 +10,12 @@
 // Names of the files (not folders) in folder, hidden ones included, in alphabetical order.
 std::vector<std::string> FilesIn(const std::string& folder);
 
+// A file named by a UTF-8 path in any script (a user "Ольга", a folder "小惑星"), written whole and
+// read whole through the wide functions (the C runtime's narrow paths are ANSI, where each letter
+// beyond the code page is "?"). False when it cannot be made or opened.
+bool WriteBytesNamed(const std::string& path, const std::string& bytes);
+bool ReadBytesNamed(const std::string& path, std::string& bytes);
+
 // What a user typing a long name into a real file dialog saw.
 struct LongNameTyping {
     bool sawDialog = false;
