@@ -50,12 +50,15 @@ std::string Utf8(const std::u16string& text) { return Utf8OfWide(std::wstring(te
 
 } // namespace
 
-// File > Open, a name typed into the real dialog whole: the file in Documents, then one in the
+// File > Open, a name typed into the real dialog whole (the dialog found by its file name field: Wine
+// captions it in the user's language, "Открыть" under ru_RU): the file in Documents, then one in the
 // folder "小惑星" there (the dialog starts in Documents again, the folder of the file opened
 // last). Each opens: the object "1 Церера" is drawn and listed, the Orbital Data window's title
 // names the file whole and its text is the file's; Save writes it back byte for byte.
 TEST(CaelvexAsOlga, FileOpenStartsInHerDocumentsAndOpensCeresThereAndInAFolderOfIt)
 {
+    ASSERT_NE(AnsiCodePageAsked(), 0u) << "registered with CODE_PAGE";
+    EXPECT_EQ(GetACP(), AnsiCodePageAsked());
     MainWindow();
     TakeMessageBoxes();
     ASSERT_EQ(DocumentsFolder(), Utf8(kDocuments));
@@ -76,7 +79,7 @@ TEST(CaelvexAsOlga, FileOpenStartsInHerDocumentsAndOpensCeresThereAndInAFolderOf
         ASSERT_TRUE(WriteBytesNamed(path, bytes));
         SetFileChooser(nullptr);
         FileDialogAnswer seen;
-        HANDLE answerer = StartAnsweringFileDialog("Open", std::wstring(c.typed.begin(), c.typed.end()), seen);
+        HANDLE answerer = StartAnsweringFileDialog(nullptr, std::wstring(c.typed.begin(), c.typed.end()), seen);
         SendMessageW(MainWindow(), WM_COMMAND, IDM_FILE_OPEN, 0);
         FinishTyping(answerer);
         ASSERT_TRUE(seen.sawDialog);

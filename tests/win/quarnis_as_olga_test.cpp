@@ -48,6 +48,8 @@ protected:
 // back in wide characters: the same under every code page.
 TEST_F(QuarnisAsOlga, GetsCeresElementsWithTheDefaultSettingsFileAndSavesThemIntoDocuments)
 {
+    ASSERT_NE(AnsiCodePageAsked(), 0u) << "registered with CODE_PAGE";
+    EXPECT_EQ(GetACP(), AnsiCodePageAsked());
     ASSERT_TRUE(PythonShimInstalled());
     ASSERT_NE(StandInPort(), 0) << "the stand-in service did not start";
     EXPECT_EQ(g_usersLocalData, kProfile + "\\AppData\\Local");

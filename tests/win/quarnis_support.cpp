@@ -141,8 +141,8 @@ std::string WorkDirectory()
 
 std::string UnixPath(const std::string& fileName)
 {
-    // Wine's own name of the file on the host, whatever drive leads there (Z:, the host's root; S:,
-    // a user's prefix's run folder).
+    // Wine's own name of the file on the host (UTF-8), whatever drive leads there (Z:, the host's
+    // root; S:, a user's prefix's run folder).
     typedef char*(CDECL * UnixNameFunction)(LPCWSTR dosName);
     const auto unixName = reinterpret_cast<UnixNameFunction>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
@@ -196,10 +196,13 @@ void StartStandIn()
         UnixPath("standin.port") + " --log " + UnixPath("standin.log") + " --mode-file " + UnixPath("standin.mode") +
         " --stop-file " + UnixPath("standin.stop") + " --peaks " + UnixPath("standin.peaks") +
         " --credential-file " + UnixPath("standin.credential") + " --lifetime 3600";
-    STARTUPINFOA startup = {};
+    // In wide characters: a Unix name holds the prefix's own, "wineprefix-as-Ольга-dpi96" (UTF-8, as
+    // Wine names Unix files), which the ANSI command line turned into other letters.
+    std::wstring line = WideOfUtf8(command);
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
