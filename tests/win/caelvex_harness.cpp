@@ -344,6 +344,13 @@ std::string ControlText(HWND dialog, int id)
     return DialogItemTextUtf8(dialog, id);
 }
 
+std::u16string WideText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return std::u16string(text.begin(), text.end());
+}
+
 std::vector<std::string> ComboEntries(HWND dialog, int id)
 {
     return ItemTexts(dialog, id, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);

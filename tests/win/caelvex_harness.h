@@ -102,6 +102,9 @@ std::string ControlText(HWND dialog, int id);
 std::vector<std::string> ComboEntries(HWND dialog, int id);
 int ComboSelection(HWND dialog, int id);
 std::vector<std::string> ListLines(HWND dialog, int id);
+// A window's text as its wide characters (GetWindowTextW), each as UTF-16 code units: what Windows
+// holds, whatever the system's ANSI code page.
+std::u16string WideText(HWND window);
 bool IsChecked(HWND dialog, int id);
 std::string MenuCaption(HWND window, UINT id);
 bool MenuChecked(HWND window, UINT id);

@@ -1265,18 +1265,6 @@ TEST_F(MinorPlanet, ShowOrbitShowsTheLoadedOrbitOrSaysNothingIsLoaded)
     EXPECT_EQ(boxes[0].owner, Windows().hTextEditor);
 }
 
-namespace {
-
-// An edit's text as its wide characters, each as UTF-16 code units.
-std::u16string WideText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return std::u16string(text.begin(), text.end());
-}
-
-} // namespace
-
 // An elements file that Notepad saved as "Unicode" (UTF-16 LE with its mark) opens: the object
 // is Ceres, the Orbital Data window shows the text, and Save writes it back as it was. Before,
 // it was refused: "line 1 holds a NUL byte (a character of code 0), which no orbital elements
@@ -1426,32 +1414,6 @@ TEST_F(MinorPlanet, AControlCharacterOfARefusedFileIsShownAsAMark)
 
 namespace {
 
-// A file or folder named beyond the ANSI code page, made and read through the wide functions (the
-// C runtime's narrow paths are ANSI).
-void WriteBytesNamed(const std::string& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    ASSERT_EQ(written, bytes.size());
-}
-
-std::string ReadBytesNamed(const std::string& path)
-{
-    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<not there>";
-    std::string bytes(1 << 16, '\0');
-    DWORD read = 0;
-    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
 // The folder "小惑星" in the test's temporary folder, with "Церера.dat" in it holding the Ceres
 // fixture named "1 Церера"; removed afterwards.
 class NamedBeyondAnsi : public MinorPlanet {
@@ -1463,7 +1425,7 @@ protected:
         CreateDirectoryW(WideOfUtf8(folder).c_str(), nullptr);
         path = folder + "\\Церера.dat";
         bytes = Replaced(kCeres, "1 Ceres", "1 Церера");
-        WriteBytesNamed(path, bytes);
+        ASSERT_TRUE(WriteBytesNamed(path, bytes)) << path;
     }
     void TearDown() override
     {
@@ -1510,10 +1472,12 @@ TEST_F(NamedBeyondAnsi, FileOpenReadsItShowsTheObjectWholeAndSaveWritesItBack)
     EXPECT_EQ(lines[0], "Name :   1 Церера    (J2000 astrometric coordinates for 0 hours TT)");
 
     // Save writes the text over the file: the same bytes as it was read from.
-    WriteBytesNamed(path, "something else");
+    ASSERT_TRUE(WriteBytesNamed(path, "something else"));
     DoFileSave(MainWindow());
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ReadBytesNamed(path), bytes);
+    std::string back;
+    EXPECT_TRUE(ReadBytesNamed(path, back));
+    EXPECT_EQ(back, bytes);
 }
 
 // The Text Editor reads and saves such a file by its name: shown whole, written back byte for byte.
@@ -1524,7 +1488,9 @@ TEST_F(NamedBeyondAnsi, TheTextEditorReadsAndSavesItByItsName)
     ASSERT_EQ(LoadTextFile(kTextEditorFiles, path.c_str(), &reason), 1) << reason;
     HWND edit = GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT);
     EXPECT_EQ(WideText(edit), Utf16Units(bytes));
-    WriteBytesNamed(path, "something else");
+    ASSERT_TRUE(WriteBytesNamed(path, "something else"));
     EXPECT_EQ(SaveFile(edit, path.c_str()), 1);
-    EXPECT_EQ(ReadBytesNamed(path), bytes);
+    std::string back;
+    EXPECT_TRUE(ReadBytesNamed(path, back));
+    EXPECT_EQ(back, bytes);
 }

@@ -5,6 +5,7 @@
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
+#include "WideText.h"
 #include "WindowsText.h"
 #include "WorkFolder.h"
 #include "ServiceSettings.h"
@@ -37,14 +38,29 @@ int RecordBox(HWND, const char* text, const char* caption, UINT)
 }
 
 std::string g_proposedPath;
+bool g_takeProposed = false;
 
 bool ChooseRecorded(HWND, char* path)
 {
     g_proposedPath = path;
+    if (g_takeProposed)
+        return true;
     if (g_savePath.empty())
         return false;
     lstrcpynA(path, g_savePath.c_str(), MAX_PATH);
     return true;
+}
+
+// The host's python3 as the start of a Windows command line: through Z:, the drive of the host's
+// root; in a prefix that maps none (a user's, tools/user-prefix), through the link "sh" to /bin/sh
+// in the Windows folder, as the python shim does.
+std::string HostPython3()
+{
+    if (GetFileAttributesW(L"Z:\\usr\\bin\\python3") != INVALID_FILE_ATTRIBUTES)
+        return "Z:\\usr\\bin\\python3";
+    wchar_t windows[MAX_PATH] = L"";
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    return Utf8OfWide(windows) + "\\sh -c \"exec /usr/bin/python3 \\\"$@\\\"\" sh";
 }
 
 std::string SourcePath(const char* relative) { return std::string(CAELVEX_SOURCE_DIR) + "/" + relative; }
@@ -72,7 +88,13 @@ std::vector<RecordedBox> TakeBoxes()
 
 void RecordBoxes() { SetMessageBoxSink(RecordBox); }
 
-void ChooseSavePath(const std::string& path) { g_savePath = path; }
+void ChooseSavePath(const std::string& path)
+{
+    g_savePath = path;
+    g_takeProposed = false;
+}
+
+void ChooseProposedSavePath() { g_takeProposed = true; }
 
 std::string LastProposedPath() { return g_proposedPath; }
 
@@ -89,7 +111,10 @@ std::string WorkDirectory()
         std::string name = program;
         name = name.substr(name.find_last_of("\\/") + 1);
         name = name.substr(0, name.find('.'));
-        g_workDirectory = std::string(current) + "\\" + name + "-run";
+        std::string folder = current;
+        if (!folder.empty() && folder.back() == '\\') // a drive's root, "S:\\" in a user's prefix
+            folder.pop_back();
+        g_workDirectory = folder + "\\" + name + "-run";
         CreateDirectoryA(g_workDirectory.c_str(), nullptr);
         // Start from an empty folder: files of an earlier run of the test must not count.
         WIN32_FIND_DATAA found;
@@ -107,7 +132,7 @@ std::string WorkDirectory()
         SetCurrentDirectoryA(g_workDirectory.c_str());
         // Quarnis's own work folder (under LOCALAPPDATA) one per test program too: two programs
         // sharing it ran each other's query scripts.
-        const std::string localData = std::string(current) + "\\" + name + "-localdata";
+        const std::string localData = folder + "\\" + name + "-localdata";
         CreateDirectoryA(localData.c_str(), nullptr);
         _putenv(("LOCALAPPDATA=" + localData).c_str());
     }
@@ -116,13 +141,16 @@ std::string WorkDirectory()
 
 std::string UnixPath(const std::string& fileName)
 {
-    std::string path = WorkDirectory() + "\\" + fileName;
-    // Wine maps the Unix root to drive Z:.
-    if (path.size() > 2 && (path[0] == 'Z' || path[0] == 'z') && path[1] == ':')
-        path = path.substr(2);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
+    // Wine's own name of the file on the host (UTF-8), whatever drive leads there (Z:, the host's
+    // root; S:, a user's prefix's run folder).
+    typedef char*(CDECL * UnixNameFunction)(LPCWSTR dosName);
+    const auto unixName = reinterpret_cast<UnixNameFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixName ? unixName(WideOfUtf8(WorkDirectory() + "\\" + fileName).c_str()) : nullptr;
+    if (!name)
+        return std::string();
+    const std::string path = name;
+    HeapFree(GetProcessHeap(), 0, name);
     return path;
 }
 
@@ -164,14 +192,17 @@ void StartStandIn()
     // built-in one): no process on the machine shows it in its arguments. It ends at the stop file
     // (StopStandIn); its lifetime, longer than CTest lets a test program run, only ends one whose
     // program was killed.
-    std::string command = "Z:\\usr\\bin\\python3 " + SourcePath("tools/mpc_standin.py") + " --port-file " +
+    std::string command = HostPython3() + " " + SourcePath("tools/mpc_standin.py") + " --port-file " +
         UnixPath("standin.port") + " --log " + UnixPath("standin.log") + " --mode-file " + UnixPath("standin.mode") +
         " --stop-file " + UnixPath("standin.stop") + " --peaks " + UnixPath("standin.peaks") +
         " --credential-file " + UnixPath("standin.credential") + " --lifetime 3600";
-    STARTUPINFOA startup = {};
+    // In wide characters: a Unix name holds the prefix's own, "wineprefix-as-Ольга-dpi96" (UTF-8, as
+    // Wine names Unix files), which the ANSI command line turned into other letters.
+    std::wstring line = WideOfUtf8(command);
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

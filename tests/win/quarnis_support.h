@@ -19,6 +19,8 @@ std::vector<RecordedBox> TakeBoxes();
 void RecordBoxes();
 // The path the next Save As dialogs choose ("" = the user cancels).
 void ChooseSavePath(const std::string& path);
+// The next Save As dialogs take the path they propose, as a user pressing Save at once would.
+void ChooseProposedSavePath();
 // Save As shows the real dialog (true) or the recorded chooser again (false).
 void UseRealSaveDialog(bool real);
 // The path that the last Save As dialog proposed.

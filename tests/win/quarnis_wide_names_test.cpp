@@ -12,6 +12,7 @@
 #include "WindowsText.h"
 #include "WorkFolder.h"
 #include "resource.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -27,34 +28,6 @@ const std::string kWideName = "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0 \xCE\xA9
 const std::string kCeresName = "\xD0\xA6\xD0\xB5\xD1\x80\xD0\xB5\xD1\x80\xD0\xB0.dat";
 
 bool MakeFolder(const std::string& path) { return CreateDirectoryW(WideOfUtf8(path).c_str(), nullptr) != 0; }
-
-bool WriteWide(const std::string& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-        written == bytes.size();
-    CloseHandle(file);
-    return whole;
-}
-
-bool ReadWide(const std::string& path, std::string& bytes)
-{
-    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    bytes.clear();
-    char block[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, block, sizeof block, &read, nullptr) && read > 0)
-        bytes.append(block, read);
-    CloseHandle(file);
-    return true;
-}
 
 void RemoveWide(const std::string& path) { DeleteFileW(WideOfUtf8(path).c_str()); }
 
@@ -138,7 +111,7 @@ TEST_F(QuarnisWideNames, SettingsWorkFolderAndSaveLiveInFoldersNamedBeyondTheCod
     ASSERT_TRUE(MakeFolder(roaming + "\\Quarnis"));
     ASSERT_TRUE(MakeFolder(local));
     const std::string ini = roaming + "\\Quarnis\\quarnis.ini";
-    ASSERT_TRUE(WriteWide(ini, settings));
+    ASSERT_TRUE(WriteBytesNamed(ini, settings));
     {
         const WideVariable named("QUARNIS_INI", "");
         const WideVariable applicationData("APPDATA", roaming);
@@ -159,7 +132,7 @@ TEST_F(QuarnisWideNames, SettingsWorkFolderAndSaveLiveInFoldersNamedBeyondTheCod
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + target);
         std::string saved;
-        ASSERT_TRUE(ReadWide(target, saved));
+        ASSERT_TRUE(ReadBytesNamed(target, saved));
         EXPECT_EQ(saved, shown);
         RemoveWide(target);
 
@@ -172,7 +145,7 @@ TEST_F(QuarnisWideNames, SettingsWorkFolderAndSaveLiveInFoldersNamedBeyondTheCod
 
     // Named by QUARNIS_INI, a settings file there that cannot be used is named whole in its box.
     const std::string broken = folder_ + "\\" + kCeresName + ".ini";
-    ASSERT_TRUE(WriteWide(broken, "orbit_service = http://127.0.0.1:1\n"));
+    ASSERT_TRUE(WriteBytesNamed(broken, "orbit_service = http://127.0.0.1:1\n"));
     {
         const WideVariable named("QUARNIS_INI", broken);
         GetCeresElements();
@@ -193,7 +166,7 @@ TEST_F(QuarnisWideNames, AUsersScriptInSuchAFolderRunsAndItsErrorNamesItWhole)
     MakeFolder(local);
     const WideVariable localData("LOCALAPPDATA", local);
     g_userScript = folder_ + "\\" + "\xD1\x81\xD0\xBA\xD1\x80\xD0\xB8\xD0\xBF\xD1\x82.py"; // скрипт.py
-    ASSERT_TRUE(WriteWide(g_userScript, "print('never')\ndef (:\n"));
+    ASSERT_TRUE(WriteBytesNamed(g_userScript, "print('never')\ndef (:\n"));
     SetOpenFileChooser(ChooseUserScript);
     SendMessageW(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
     SetOpenFileChooser(nullptr);
@@ -204,7 +177,7 @@ TEST_F(QuarnisWideNames, AUsersScriptInSuchAFolderRunsAndItsErrorNamesItWhole)
     EXPECT_EQ(boxes[0].text.find("mpc-fetch"), std::string::npos) << boxes[0].text;
 
     // A script that ends well there says so.
-    ASSERT_TRUE(WriteWide(g_userScript, "print('hello')\n"));
+    ASSERT_TRUE(WriteBytesNamed(g_userScript, "print('hello')\n"));
     SetOpenFileChooser(ChooseUserScript);
     SendMessageW(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
     SetOpenFileChooser(nullptr);
@@ -220,7 +193,7 @@ TEST_F(QuarnisWideNames, AUsersScriptInSuchAFolderRunsAndItsErrorNamesItWhole)
 TEST_F(QuarnisWideNames, AWorkFolderThatCannotBeMadeIsToldWithItsTrueReason)
 {
     const std::string blocked = folder_ + "\\blocked";
-    ASSERT_TRUE(WriteWide(blocked, "a file, not a folder"));
+    ASSERT_TRUE(WriteBytesNamed(blocked, "a file, not a folder"));
     struct Case {
         std::string local;
         std::string says;

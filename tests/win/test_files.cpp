@@ -1,5 +1,6 @@
 #include "test_files.h"
 
+#include "WideText.h"
 #include "event_waits.h"
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 
 std::vector<std::string> FilesIn(const std::string& folder)
@@ -23,6 +25,42 @@ std::vector<std::string> FilesIn(const std::string& folder)
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+UINT AnsiCodePageAsked()
+{
+    wchar_t asked[16] = L"";
+    return GetEnvironmentVariableW(L"EXPECTED_ANSI_CODE_PAGE", asked, 16) > 0
+        ? static_cast<UINT>(std::wcstoul(asked, nullptr, 10))
+        : 0;
+}
+
+bool WriteBytesNamed(const std::string& path, const std::string& bytes)
+{
+    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool whole =
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+    CloseHandle(file);
+    return whole;
+}
+
+bool ReadBytesNamed(const std::string& path, std::string& bytes)
+{
+    HANDLE file = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bytes.clear();
+    char block[4096];
+    DWORD read = 0;
+    while (ReadFile(file, block, sizeof block, &read, nullptr) && read > 0)
+        bytes.append(block, read);
+    CloseHandle(file);
+    return true;
 }
 
 namespace {
@@ -224,6 +262,7 @@ namespace {
 
 struct Answerer {
     std::string caption;
+    bool anyCaption; // no caption asked for: any file dialog of this program
     std::wstring name;
     FileDialogAnswer* seen;
 };
@@ -232,7 +271,8 @@ DWORD WINAPI AnswerFileDialog(void* parameter)
 {
     const std::unique_ptr<Answerer> owned(static_cast<Answerer*>(parameter));
     HWND dialog = nullptr;
-    if (!WaitUntil([&] { return (dialog = OwnDialog(owned->caption.c_str(), nullptr)) != nullptr; }))
+    const char* caption = owned->anyCaption ? nullptr : owned->caption.c_str();
+    if (!WaitUntil([&] { return (dialog = OwnDialog(caption, nullptr)) != nullptr; }))
         return 0;
     owned->seen->sawDialog = true;
     DWORD_PTR result = 0;
@@ -257,7 +297,7 @@ DWORD WINAPI AnswerFileDialog(void* parameter)
 
 HANDLE StartAnsweringFileDialog(const char* dialogCaption, const std::wstring& name, FileDialogAnswer& seen)
 {
-    auto* answerer = new Answerer{dialogCaption, name, &seen};
+    auto* answerer = new Answerer{dialogCaption ? dialogCaption : "", dialogCaption == nullptr, name, &seen};
     return CreateThread(nullptr, 0, AnswerFileDialog, answerer, 0, nullptr);
 }
 

@@ -10,6 +10,16 @@
 // Names of the files (not folders) in folder, hidden ones included, in alphabetical order.
 std::vector<std::string> FilesIn(const std::string& folder);
 
+// The system's ANSI code page a test run as a user was registered under (EXPECTED_ANSI_CODE_PAGE,
+// caelvex_win_user_test's CODE_PAGE), or 0 when none was named.
+UINT AnsiCodePageAsked();
+
+// A file named by a UTF-8 path in any script (a user "Ольга", a folder "小惑星"), written whole and
+// read whole through the wide functions (the C runtime's narrow paths are ANSI, where each letter
+// beyond the code page is "?"). False when it cannot be made or opened.
+bool WriteBytesNamed(const std::string& path, const std::string& bytes);
+bool ReadBytesNamed(const std::string& path, std::string& bytes);
+
 // What a user typing a long name into a real file dialog saw.
 struct LongNameTyping {
     bool sawDialog = false;
@@ -32,8 +42,9 @@ struct FileDialogAnswer {
     bool closed = false; // it closed on the name
 };
 
-// Started before a command opens a real file dialog captioned `dialogCaption`: from a thread of its
-// own, waits for the dialog, notes the folder it shows, puts `name` into its file name field whole
+// Started before a command opens a real file dialog captioned `dialogCaption` (nullptr: any file
+// dialog of this program, whose caption Wine writes in the user's language, "Открыть" under
+// ru_RU): from a thread of its own, waits for the dialog, notes the folder it shows, puts `name` into its file name field whole
 // (as a paste does) in wide characters and presses Enter, then waits until the dialog has closed.
 // Join with FinishTyping once the command has returned.
 HANDLE StartAnsweringFileDialog(const char* dialogCaption, const std::wstring& name, FileDialogAnswer& seen);
