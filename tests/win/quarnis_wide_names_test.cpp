@@ -77,7 +77,9 @@ protected:
         TakeStandInLog();
         ChooseSavePath("");
         folder_ = WorkDirectory() + "\\" + kWideName;
-        MakeFolder(folder_);
+        // Made anew: what an earlier run of the test left there is removed first.
+        RemoveFolderTree(folder_);
+        ASSERT_TRUE(MakeFolder(folder_)) << folder_;
     }
     void TearDown() override
     {
@@ -86,6 +88,7 @@ protected:
             ShowWindow(dialog, SW_HIDE);
         // The work folder is made again in the test's own place at the next query.
         PrepareWorkFolder(nullptr);
+        RemoveFolderTree(folder_);  // the test leaves nothing behind
     }
 
     static void GetCeresElements()

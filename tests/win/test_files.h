@@ -19,6 +19,9 @@ UINT AnsiCodePageAsked();
 // beyond the code page is "?"). False when it cannot be made or opened.
 bool WriteBytesNamed(const std::string& path, const std::string& bytes);
 bool ReadBytesNamed(const std::string& path, std::string& bytes);
+// Removes the folder named by a UTF-8 path and everything in it (hidden and read-only files too);
+// true when nothing of it is left.
+bool RemoveFolderTree(const std::string& path);
 
 // What a user typing a long name into a real file dialog saw.
 struct LongNameTyping {
