@@ -60,7 +60,7 @@ SYSTEM_LIBRARIES = ("kernel32", "user32", "gdi32", "comdlg32", "shell32", "advap
                     "winhttp", "msimg32", "oleaut32", "userenv")
 
 # The C runtime's (msvcrt's, the UCRT's and MinGW-w64's own) narrow functions and data, as an object
-# names them, each beside the wide twin that replaces it.
+# names them; each group's comment names the wide twins that replace them.
 _SIZED = ("", "32", "64", "i64", "32i64", "64i32")  # _stat, _findfirst, _utime: by the sizes of time and length
 C_RUNTIME_NARROW = frozenset(
     # files by path (_wfopen, _wopen, _wremove, _wstat64, ...)

@@ -2,7 +2,8 @@
 """The narrow-call check (tools/ansi_calls.py) on fixtures built by MinGW-w64: a static library whose
 objects call MessageBoxA and GetWindowLongPtrA (both have a wide twin in user32) and GetProcAddress
 (which has none; with_ansi.c), and every narrow call of the C and C++ runtime (with_narrow.cpp, at
--O2); the same narrow calls unoptimised; and objects making the same calls through their wide twins.
+-O2); the same narrow calls unoptimised, as a big object; and objects making the same calls through
+their wide twins.
 Microsoft's Win32 reference lists MessageBoxA/W and GetWindowLongPtrA/W as pairs and GetProcAddress
 as ANSI-only (its name is always ANSI); its C runtime reference gives fopen/_wfopen, _popen/_wpopen,
 getenv/_wgetenv, system/_wsystem, remove/_wremove, rename/_wrename, _open/_wopen, _stat/_wstat,
@@ -53,7 +54,8 @@ class AnsiCalls(unittest.TestCase):
         self.assertIn(f"{expected} narrow call(s) of {expected} function(s) not allowed", out)
 
     def test_each_file_stream_of_a_narrow_path_is_found_unoptimised(self):
-        # Unoptimised, each stream's own constructor or open() is called, not std::filebuf's.
+        # Unoptimised, each stream's own constructor or open() is called, not std::filebuf's; the
+        # object is in COFF's big-object form, whose data the lookups by name are read from.
         status, out, _ = run_check(NARROW_UNOPTIMISED)
         self.assertEqual(status, 1, out)
         for name in ["std::ifstream(const char*)", "std::ofstream(const std::string&)", "std::fstream(const char*)",
