@@ -446,8 +446,8 @@ std::string UnknownKeyProblem(const std::string& key, const std::string& value)
 {
     const std::string unknown = "sets a key that is no setting of [service]";
     if (const SettingRow* row = SettingOfKey(value))
-        return unknown + " to the name of one, " + row->key + ": a setting is written with its key before the \"=\" "
-            "and its value after it (" + row->key + " = its value)";
+        return unknown + ", with the name of the setting " + row->key + " as its value: a setting is written with "
+            "its key before the \"=\" and its value after it (" + row->key + " = its value)";
     const SettingRow* row = NearestSetting(key);
     return unknown + (row ? std::string(" (did you mean ") + row->key + "?)" : std::string()) +
         "; its settings are " + SettingKeyList();

@@ -554,8 +554,8 @@ TEST(ServiceSettings, NoMessageQuotesAnyTextOfALineOrValueItRefuses)
          "([service]), and each setting on a line of its own."},
         // Key and value swapped.
         {head + "s3cr3tYa = password\r\n", "s3cr3tYa",
-         "Line 3 sets a key that is no setting of [service] to the name of one, password: a setting is written "
-         "with its key before the \"=\" and its value after it (password = its value)."},
+         "Line 3 sets a key that is no setting of [service], with the name of the setting password as its value: a "
+         "setting is written with its key before the \"=\" and its value after it (password = its value)."},
         {head + "s3cr3tYb password\r\n", "s3cr3tYb",
          "Line 3 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
          "comment (starting with ; or #) or empty; to set password, write password = and its value."},
