@@ -663,6 +663,10 @@ DWORD WINAPI SendCancelBehindSaveAs(void* parameter)
 // dialog has closed, its Cancel ends the query.
 TEST_F(QuarnisProcess, TheRunningQuerysCancelIsRefusedBehindAFileDialog)
 {
+    // The ephemeris list that the Save As saves (a window with no list of its own opens no dialog).
+    Get(true, "1P", "Get Ephemeris");
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
+    TakeBoxes();
     // Only a Cancel ends the query held by the silent service: the deadline lies beyond every wait.
     SetStandInMode("silent");
     SetQueryDeadline(2 * kHangGuardMilliseconds);
