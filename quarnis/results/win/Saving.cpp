@@ -8,11 +8,6 @@
 #include "WindowsText.h"
 #include "WorkFolder.h"
 
-#include <shlobj.h>
-
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 // The path of the last result file saved (UTF-8), offered again at the next save.
@@ -91,12 +86,6 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     return true;
 }
 
-std::string DocumentsFolder()
-{
-    const std::string folder = ShellFolderUtf8(CSIDL_PERSONAL);
-    return !folder.empty() && IsFolder(folder) ? folder : std::string();
-}
-
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
     // Only a whole answer is saved: the text of a window being filled is a part of its list.
@@ -113,25 +102,11 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
-    std::vector<char> buffer(kFileNameChars, '\0');
-    char* path = buffer.data();
-    const std::string proposed = ProposedSavePath(last, DocumentsFolder(), object, kind);
-    proposed.copy(path, std::min<std::size_t>(proposed.size(), kFileNameChars - 1));
-    const bool chosen = ChooseSaveFile(owner, path);
-    if (PathTooLong(path)) {
-        QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);
-        return;
-    }
-    SetLastSavedFileName(path);
+    const FileChoice chosen = ChooseSaveFile(owner, ProposedSavePath(last, DocumentsFolder(), object, kind));
     if (!chosen)
         return;
-    // Saved only under the very name chosen: one the system would change or refuse is named.
-    const std::string refusal = FileNameRefusal(path);
-    if (!refusal.empty()) {
-        QuarnisMessageBox(owner, refusal.c_str(), "Save", MB_OK | MB_ICONERROR);
-        return;
-    }
-    SaveResultText(owner, path, text);
+    SetLastSavedFileName(chosen.path.c_str());
+    SaveResultText(owner, chosen.path, text);
 }
 
 void SetLastSavedFileName(const char* path)

@@ -14,11 +14,7 @@
 // failed, in a message box owned by `owner`; true on success.
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text);
 
-// The user's Documents folder, or "" when it has none.
-std::string DocumentsFolder();
-
-// The path the last Save As chose (cut to MAX_PATH - 1 characters): its folder is proposed at
-// the next save while it exists.
+// The path the last Save As chose: its folder is proposed at the next save while it exists.
 void SetLastSavedFileName(const char* path);
 
 // The Save As dialog of the result window `owner`: proposes a name of the result's own kind for
