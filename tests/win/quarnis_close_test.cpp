@@ -187,8 +187,8 @@ enum class Action {
     SendClose,          // WM_CLOSE sent
     CancelThenClose,    // the running window's Cancel sent, then WM_CLOSE posted
     SecondGetThenClose, // a second Get sent to the selection dialog, then WM_CLOSE posted
-    ExitThenGet,        // File > Exit posted, then a second Get posted to the selection dialog
-    ExitThenUserScript, // File > Exit posted, then File > Open Python+Astroquery File posted
+    ExitThenGet,        // File > Exit sent, then a second Get sent to the selection dialog
+    ExitThenUserScript, // File > Exit sent, then File > Open Python+Astroquery File sent
     CloseAsScriptEnds,  // WM_CLOSE posted while the copy's thread is held and the user's script ends
 };
 
@@ -306,7 +306,7 @@ void Act(const Copy& copy, Action action)
     }
 }
 
-// A message box of the copy now, with its caption and text ("" when none is up).
+// A message box of the copy now, with its caption and text (a null window when none is up).
 struct CopyBox {
     HWND window = nullptr;
     std::string words; // caption: text
