@@ -8,7 +8,7 @@
 
 #include "ObservationList.h"
 #include "QueryCommands.h"
-#include "SaveName.h"
+#include "Saving.h"
 #include "Settings.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"

@@ -86,6 +86,18 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     return true;
 }
 
+std::string NothingToSaveMessage(SavedResult kind, bool queryRuns)
+{
+    const bool elements = kind == SavedResult::Elements;
+    const std::string what = elements ? "orbital elements"
+        : kind == SavedResult::Observations ? "observation list"
+                                            : "ephemeris";
+    if (queryRuns)
+        return "The " + what + (elements ? " are" : " is") + " not ready to save: a query is still running.\r\n\r\n" +
+            (elements ? "Save them once they show." : "Save it once it shows.");
+    return (elements ? "There are no " : "There is no ") + what + " to save.";
+}
+
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
     // Only a whole answer is saved: the text of a window being filled is a part of its list.

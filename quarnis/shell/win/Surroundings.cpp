@@ -93,6 +93,7 @@ bool CommandDroppedWhileClosing(UINT message)
 {
     return g_surroundings.mainWindowClosing && (message == WM_COMMAND || message == BM_CLICK);
 }
+
 void AnswerSentMessagesAndPaint()
 {
     MSG message;
