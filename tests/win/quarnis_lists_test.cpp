@@ -107,7 +107,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_GT(ruleEnd, columns.size() + 40);
     EXPECT_EQ(heading.find_first_not_of('-', columns.size()), ruleEnd);
     EXPECT_EQ(text.substr(heading.size(), text.find("\r\n", heading.size()) + 2 - heading.size()),
-              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]\r\n");
+              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]\r\n");
     EXPECT_EQ(CountLines(text), 4 + 5 + 1);
     EXPECT_EQ(text.substr(text.size() - 11), "         \r\n");
 
@@ -118,7 +118,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     // The list as shown, its degree signs written as the byte B0 (Windows-1252), as these files
     // have always held them.
     EXPECT_EQ(saved, ObservationFileText(text));
-    EXPECT_NE(saved.find("s\t      - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("s       - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
     DeleteFileA("eros-obs.dat");
 
     const std::vector<std::string> log = TakeStandInLog();
@@ -896,7 +896,7 @@ TEST_F(QuarnisLists, ObservationTimesAreCheckedAndUtf16AnswersRead)
     EXPECT_TRUE(TakeBoxes().empty());
     text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 5 + 1) << text;
-    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]"),
+    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]"),
               std::string::npos) << text;
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");

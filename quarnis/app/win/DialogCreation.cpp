@@ -1,6 +1,7 @@
 // The dialogs' creation with the main window.
 #include "DialogFit.h"
 #include "DialogFrame.h"
+#include "DialogTexts.h"
 #include "EphemerisList.h"
 #include "HelpCommands.h"
 #include "QuarnisWindows.h"
@@ -29,6 +30,9 @@ void CreateQuarnisDialogs(HWND window)
         {IDD_SEARCH_MINOR_PLANET, &W::hNameEditor},  {IDD_ABOUT, &W::hAbout},
     };
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    // The class of the lists' edits, which their templates name.
+    if (!RegisterListEditClass())
+        QuarnisMessageBox(window, "The class of the lists' edits could not be registered", "Warning!", MB_ICONINFORMATION);
     for (const DialogEntry& entry : dialogs) {
         HWND& dialog = made.*entry.handle;
         // At its own font where the whole of it fits the work area of the main window's screen, else

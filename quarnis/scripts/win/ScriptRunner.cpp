@@ -183,8 +183,12 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         SetTimer(window, 1, 500, nullptr);
         return TRUE;
     case WM_TIMER:
-        if (!g_runner.query.cancelled)
-            SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
+        // Set only when it changes (once a second): each setting repaints the text.
+        if (!g_runner.query.cancelled) {
+            const std::string text = RunningText();
+            if (text != DialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT))
+                SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, text);
+        }
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL)
