@@ -628,6 +628,8 @@ def dialogs():
                  C("button", 1634, "Convert to Calendar Date", 12, 158, 100, 16),
                  label("0 hours corresponds to Julian Day fraction of .5 ", 12, 186, 200, cid=1636),
                  label("12 hours corresponds to Julian Day fraction of .0 ", 12, 198, 200, cid=1636),
+                 label("Dates are of the Gregorian calendar; a Julian Day before 1582 October 15 converts to a "
+                       "date of the Julian calendar, then in use.", 12, 212, 205, 26, cid=1636),
                  C("button", 1638, "?", 120, 240, 30, 16), C("button", 1640, "OK", 160, 240, 50, 16),
                  C("button", 2, "Cancel", 300, 240, 0, 0)],
                 "date and time conversions"))

@@ -95,6 +95,8 @@ request:
   redirect-self  every answer a redirect (302) to the very address asked
   silent       no answer at all: the request is read and the connection held open, silent,
                for up to ten minutes
+  held         every answer held back while the mode stays "held" (up to ten minutes), then
+               given as the mode then set says: a test lets the answer go when it is ready
 With --peaks FILE, the stand-in watches the running query scripts (python3 processes whose
 arguments name mpc-fetch) and, once each that sent it a request has ended, appends one JSON line
 to FILE: its process id, arguments and peak resident memory in kB (VmHWM, read from /proc every
@@ -715,6 +717,11 @@ class StandIn(BaseHTTPRequestHandler):
                 time.sleep(0.5)
             self.close_connection = True
             return None
+        if mode[0] == "held":
+            end = time.monotonic() + 600
+            while time.monotonic() < end and self.mode()[0] == "held":
+                time.sleep(0.05)
+            mode = self.mode()
         page = "<html><head><title>500 Internal Server Error</title></head><body><h1>Server Error</h1></body></html>"
         if mode[0] == "unauthorized":
             return self.answer(401, "Unauthorized")

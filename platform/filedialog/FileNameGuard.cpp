@@ -52,10 +52,23 @@ void WarnAboutName(HWND dialog, const std::string& text)
     MessageBoxUtf8(dialog, text, "File Name", MB_OK | MB_ICONWARNING);
 }
 
+// A message that would end the dialog or act in it: a command (OK, Cancel, a button a click was
+// posted to), WM_CLOSE, the window menu's Close.
+bool EndsOrActs(UINT message, WPARAM wParam)
+{
+    return message == WM_COMMAND || message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+}
+
 // The dialog's own procedure, with OK taken first: a name too long is refused here.
 LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const WNDPROC old = OldProcedureOf(dialog);
+    // Disabled, the dialog has a box of its own over it (the guard's, or the dialog's "File not
+    // found" or "Replace?"), shown from inside its procedure: a command that reaches it then comes
+    // from elsewhere (posted or sent; the mouse and keys reach only the box). Ended under the box,
+    // the dialog was cleaned up once there and again after, and the program crashed inside it.
+    if (!IsWindowEnabled(dialog) && EndsOrActs(message, wParam))
+        return 0;
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
         const std::wstring typedWide = DialogText(dialog, CDM_GETSPEC);
         const std::string halfCharacter = UnpairedSurrogateRefusal(typedWide);

@@ -330,16 +330,16 @@ std::string PythonMissingMessage()
            "path in " + PythonSettingWords() + ".";
 }
 
-std::string PythonSettingMessage(const std::string& setting)
+std::string PythonSettingMessage()
 {
-    return "The python setting \"" + setting + "\" is not a full path.\r\n\r\nName the python.exe to run "
+    return "The python setting is not a full path.\r\n\r\nName the python.exe to run "
            "by its full path (for example C:\\Python312\\python.exe) in " + PythonSettingWords() + ". Nothing "
            "was searched.";
 }
 
-std::string PythonNotProgramMessage(const std::string& setting)
+std::string PythonNotProgramMessage()
 {
-    return "The python setting \"" + setting + "\" names no program.\r\n\r\nName the python.exe to run by its "
+    return "The python setting names no program.\r\n\r\nName the python.exe to run by its "
            "full path in " + PythonSettingWords() + "; a batch file (.bat, .cmd) is never run. Nothing was searched.";
 }
 

@@ -122,10 +122,11 @@ constexpr unsigned kPythonNotFoundStatus = 9009;
 std::string UserScriptEndedMessage(unsigned status, const std::vector<std::string>& errorLines);
 
 // The message box texts when no Python can be run: none found on the PATH, a python setting that
-// is not a full path or names no program (".exe"), an interpreter that could not be started.
+// is not a full path or names no program (".exe"; the setting refused is named, never its value),
+// an interpreter that could not be started (its path, which was used).
 std::string PythonMissingMessage();
-std::string PythonSettingMessage(const std::string& setting);
-std::string PythonNotProgramMessage(const std::string& setting);
+std::string PythonSettingMessage();
+std::string PythonNotProgramMessage();
 std::string PythonNotStartedMessage(const std::string& path);
 // When the python setting is empty and no python.exe found on the PATH could be started: each one
 // tried, in the PATH's order.

@@ -6,7 +6,6 @@
 #include "PythonCommand.h"
 #include "TextDecoder.h"
 #include "TextLines.h"
-#include "VisibleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,7 +50,7 @@ std::string EphemerisAddressProblem(const std::string& address)
     if (AddressHasPath(address))
         return std::string();
     const SettingRow& row = SettingRowOf(&ServiceSettings::ephemerisService);
-    return std::string("The ") + row.key + " setting \"" + address + "\" has no path.\r\n\r\nIt must be the full "
+    return std::string("The ") + row.key + " setting has no path.\r\n\r\nIt must be the full "
            "address of the ephemeris service, path included, for example " + row.defaultValue + " (quarnis.ini or " +
            row.variable + "). Nothing was searched.";
 }
@@ -192,6 +191,32 @@ const struct {
     {"\xEF\xBB\xBF", "a zero-width no-break space (U+FEFF, the byte-order mark)"},
 };
 
+// Why the digits after the ":" of an address's host are no port the scripts' HTTP library can
+// use, or "". A port is a number from 1 to 65535 (RFC 6335, section 6) written with one to five
+// ASCII digits, leading zeros among them (":08642" is 8642): urllib3 reads at most five (its 1.26
+// releases, as Debian 12's, refuse ":018831" as no address; its 2.x releases read it as 18831),
+// and a port 0 reaches no service.
+std::string PortProblem(const std::string& digits)
+{
+    const std::string example = "for example http://127.0.0.1:8642";
+    if (digits.empty())
+        return "has a \":\" after its host and no port after it: write the port's number after the \":\" (" +
+            example + "), or leave out the \":\" for the scheme's own port";
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return "has a port that is not a number from 1 to 65535: write its digits alone after the host's \":\" (" +
+            example + "); a credential is written in the user and password settings, never in an address";
+    if (digits.size() > 5)
+        return "has a port written with more than five digits, which the scripts' HTTP library does not read: "
+               "write the port without its leading zeros (" + example + ")";
+    unsigned number = 0;
+    for (char digit : digits)
+        number = number * 10 + static_cast<unsigned>(digit - '0');
+    if (number == 0 || number > 65535)
+        return "has a port that is not a number from 1 to 65535: write the service's port after the host's \":\" (" +
+            example + ")";
+    return std::string();
+}
+
 // Why the address is no address of a service, or "": no user part (HoldsUserPart), http:// or
 // https://, then a host (an IPv6 host in brackets), then ":port" when a port is written.
 std::string AddressFormProblem(const SettingRow& row, const std::string& address)
@@ -207,7 +232,7 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
                 (comment != std::string::npos && comment > 0 && address[comment - 1] == ' '
                      ? ". A comment after a value is part of the value: write it on a line of its own, "
                        "starting with ;"
-                     : "");
+                     : "; write the address without it");
         }
     const std::string example = std::string(": write it as ") + row.defaultValue + " is written";
     // The scripts add the service's path after the address: after a query or a fragment it would
@@ -241,21 +266,11 @@ std::string AddressFormProblem(const SettingRow& row, const std::string& address
         }
     }
     if (host.empty())
-        return "names no host after its " + address.substr(0, hostStart) + example;
+        return "names no host after http:// or https://" + example;
     if (!port.empty()) {
-        // The number the digits write, leading zeros and all (":00080" is 80, ":018831" 18831), as
-        // the scripts' HTTP library reads a port.
-        const std::string digits = port.substr(1);
-        const std::size_t first = digits.find_first_not_of('0');
-        const std::string significant = first == std::string::npos ? std::string() : digits.substr(first);
-        unsigned number = 0;
-        for (std::size_t k = 0; k < significant.size() && k < 6; ++k)
-            number = number * 10 + static_cast<unsigned>(significant[k] - '0');
-        if (digits.empty() || significant.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
-            number == 0 || number > 65535)
-            return (address.find('@') == std::string::npos ? "has the port \"" + VisibleText(digits, 40) + "\""
-                                                           : std::string("has a port that is none")) +
-                ": a port is a number from 1 to 65535";
+        const std::string problem = PortProblem(port.substr(1));
+        if (!problem.empty())
+            return problem;
     }
     if (row.kind == SettingKind::EphemerisAddress && !AddressHasPath(address))
         return std::string("has no path: it is the full address of the ephemeris service, path included, for "
@@ -327,56 +342,115 @@ std::vector<const SettingRow*> CredentialSettings()
 
 namespace {
 
-// True when a message may quote the value of the setting of `row`: no part of the credential, and
-// no "@" (a user part, however mistyped), "?" or "#" (a query or fragment, which may carry a
-// password without one) in it.
-bool ValueMayBeShown(const SettingRow& row, const std::string& value)
-{
-    return !IsSecret(row) && value.find_first_of("@?#") == std::string::npos;
-}
-
-// How a message names a value it refuses: the value itself, visible, when it may be shown
-// (ValueMayBeShown), else only that it is one.
-std::string ValueWords(const SettingRow& row, const std::string& value, const char* shownForm, const char* secretForm)
-{
-    return ValueMayBeShown(row, value) ? std::string(shownForm) + "\"" + VisibleText(value, 80) + "\", which"
-                                       : std::string(secretForm);
-}
-
-// "Line 3 sets ...", "Line 3, which starts "passwd", sets ...".
+// "Line 3 sets ...", "Line 3, which sets password, holds ...".
 std::string LineProblem(std::size_t line, const std::string& what)
 {
-    return "Line " + std::to_string(line) + (what[0] == ',' || what[0] == ' ' ? "" : " ") + what + ".";
+    return "Line " + std::to_string(line) + (what[0] == ',' ? "" : " ") + what + ".";
 }
 
-// The key of a line as a message may name it: the text before its first "=", ":", blank or tab,
-// never what follows, which may be a password ("passwd s3cr3t", "pw: s3cr3t"). "" when the line
-// has none of those (a password alone on its line would be all key), when the key is empty, or
-// when it holds an "@" (a user part).
-std::string LineKey(const std::string& line)
+// The number of single-letter edits (insert, delete, replace) that turn one text into the other,
+// letters compared without regard to case (Levenshtein's distance).
+std::size_t EditDistance(const std::string& a, const std::string& b)
 {
-    const std::size_t end = line.find_first_of("=: \t");
-    if (end == std::string::npos || end == 0 || line.find('@') < end)
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// True when `typed` reads as `known` mistyped: one or two letters off (fewer than half its
+// letters), or the start of it of four letters or more ("orbit" for orbit_service), or it with
+// more after it ("python3").
+bool Mistyped(const std::string& typed, const std::string& known)
+{
+    const std::string lower = LowerCase(typed);
+    const std::size_t distance = EditDistance(lower, known);
+    return (distance <= 2 && 2 * distance < typed.size()) ||
+        (typed.size() >= 4 && known.rfind(lower, 0) == 0) || lower.rfind(known, 0) == 0;
+}
+
+// The setting whose key `typed` is nearest to, when it reads as that key mistyped (Mistyped);
+// null when none does. A message may name that key: it is the program's own word, never the
+// user's.
+const SettingRow* NearestSetting(const std::string& typed)
+{
+    const SettingRow* nearest = nullptr;
+    std::size_t best = std::string::npos;
+    for (const SettingRow& row : kSettingRows) {
+        const std::size_t distance = EditDistance(typed, row.key);
+        if (Mistyped(typed, row.key) && distance < best) {
+            best = distance;
+            nearest = &row;
+        }
+    }
+    return nearest;
+}
+
+// The words of a line, cut at blanks, tabs, "=" and ":".
+std::vector<std::string> LineWords(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t=:", at)) != std::string::npos) {
+        const std::size_t end = line.find_first_of(" \t=:", at);
+        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
+    return words;
+}
+
+// ", which sets password," when the line starts with a setting's key (its first word, in any
+// case), else nothing: a message names a line by its number and its known key, never by what
+// the user wrote.
+std::string KnownKeyWords(const std::string& line)
+{
+    const std::vector<std::string> words = LineWords(line);
+    const SettingRow* row = words.empty() ? nullptr : SettingOfKey(words[0]);
+    return row ? std::string(", which sets ") + row->key + "," : std::string();
+}
+
+// What a message adds about a line without "=": how to write the setting it seems to mean (its
+// first word a key, in any case or mistyped, or a later word a key: "s3cr3t password"), or, for
+// an indented line, that a value does not go on past its own line.
+std::string LineWithoutEqualsAdvice(const std::string& whole)
+{
+    const std::vector<std::string> words = LineWords(whole);
+    if (words.empty())
         return std::string();
-    return line.substr(0, end);
+    if (const SettingRow* row = SettingOfKey(words[0]))
+        return std::string("; write an \"=\" after ") + row->key + ", then its value";
+    const SettingRow* meant = NearestSetting(words[0]);
+    for (std::size_t k = 1; !meant && k < words.size(); ++k)
+        meant = SettingOfKey(words[k]);
+    if (meant)
+        return std::string("; to set ") + meant->key + ", write " + meant->key + " = and its value";
+    if (whole[0] == ' ' || whole[0] == '\t')
+        return "; a value is written whole on the line of its key, and does not go on to the next line";
+    return std::string();
 }
 
-// How a message names a line it refuses: ", which starts "passwd"," (its key, LineKey), or
-// nothing when no key of it may be shown; what follows the key is never shown.
-std::string StartWords(const std::string& line)
+// Why a key is none of [service]'s settings, as a clause completing "Line 4 ...": with the key it
+// reads as, mistyped, or, when the value is a key's name, that key and value are swapped.
+std::string UnknownKeyProblem(const std::string& key, const std::string& value)
 {
-    const std::string key = LineKey(line);
-    return key.empty() ? std::string() : ", which starts \"" + VisibleText(key, 40) + "\",";
-}
-
-// How a message names a section line with text after its "]": ", which starts "[service]",", up
-// to its "]" when that is within the line's key (LineKey), else as StartWords does.
-std::string SectionStartWords(const std::string& line)
-{
-    const std::string key = LineKey(line + " ");
-    const std::size_t close = key.find(']');
-    return close == std::string::npos ? StartWords(line)
-                                      : ", which starts \"" + VisibleText(key.substr(0, close + 1), 40) + "\",";
+    const std::string unknown = "sets a key that is no setting of [service]";
+    if (const SettingRow* row = SettingOfKey(value))
+        return unknown + ", with the name of the setting " + row->key + " as its value: a setting is written with "
+            "its key before the \"=\" and its value after it (" + row->key + " = its value)";
+    const SettingRow* row = NearestSetting(key);
+    return unknown + (row ? std::string(" (did you mean ") + row->key + "?)" : std::string()) +
+        "; its settings are " + SettingKeyList();
 }
 
 // Where a line of the settings file stands: before any section line, in [service], in another.
@@ -402,31 +476,9 @@ std::string DefaultWords(const SettingRow& row)
     return *row.defaultValue ? std::string(", ") + row.defaultValue : std::string(": the first python.exe on the PATH");
 }
 
-// How a message names the key before a line's "=": "\"usr\"" when that is the line's key
-// (LineKey), "a key that starts \"pass\"" when only its start is ("pass word = ..."), "a key" when
-// none of it may be shown.
-std::string KeyWords(const std::string& key)
-{
-    const std::string shown = LineKey(key + "=");
-    if (shown.empty())
-        return "a key";
-    return shown == key ? "\"" + VisibleText(key, 40) + "\"" : "a key that starts \"" + VisibleText(shown, 40) + "\"";
-}
-
-// What a message adds about a line without "=" whose key is `key`: that a setting's key needs its
-// "=" after it, or that the key is none of [service]'s settings ("passwd", "pw").
-std::string KeyWithoutEqualsWords(const std::string& key)
-{
-    if (key.empty())
-        return std::string();
-    if (const SettingRow* row = SettingOfKey(key))
-        return std::string("; write an \"=\" after ") + row->key + ", then its value";
-    return "; \"" + VisibleText(key, 40) + "\" is no setting of [service], whose settings are " + SettingKeyList();
-}
-
-// The decoder's refusal of a settings file, naming the line by its number and its key (LineKey of
-// what stands before the refused bytes), never showing the bytes themselves: a line of another
-// encoding may be a password.
+// The decoder's refusal of a settings file, naming the line by its number and the setting it sets
+// when it starts with a key (KnownKeyWords of what stands before the refused bytes), in the
+// decoder's words without the file's bytes: a line of another encoding may be a password.
 std::string DecodingProblem(const std::string& iniBytes, const TextProblem& problem)
 {
     std::string before;
@@ -436,8 +488,27 @@ std::string DecodingProblem(const std::string& iniBytes, const TextProblem& prob
     std::string start = before.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
     if (start.rfind(kUtf8Mark, 0) == 0)
         start.erase(0, 3);
-    const std::string words = StartWords(Trimmed(start, " \t"));
+    const std::string words = KnownKeyWords(start);
     return LineProblem(problem.line, words + (words.empty() ? "" : " ") + problem.whatWithoutBytes);
+}
+
+// The message for a file without [service]: where its other sections are, by line, and the
+// section it seems to mean when one reads as [service] mistyped; never their names.
+std::string NoServiceSection(const std::vector<std::size_t>& sectionLines, std::size_t nearServiceLine)
+{
+    std::string where = " (it has no section line at all)";
+    if (nearServiceLine != 0) {
+        where = " (the section of line " + std::to_string(nearServiceLine) + " is named otherwise: did you mean "
+            "[service]?)";
+    } else if (!sectionLines.empty()) {
+        std::vector<std::string> numbers;
+        for (std::size_t line : sectionLines)
+            numbers.push_back(std::to_string(line));
+        where = std::string(" (its section") + (sectionLines.size() == 1 ? " of line " : "s of lines ") +
+            Listed(numbers) + (sectionLines.size() == 1 ? " is" : " are") + " named otherwise)";
+    }
+    return "It has no [service] section, so it sets nothing" + where +
+        ". Quarnis reads its settings from the lines after a line [service]: the section is named [service].";
 }
 
 } // namespace
@@ -451,7 +522,8 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
     ServiceSettings read = settings;
     Section section = Section::None;
     std::size_t serviceLine = 0;
-    std::vector<std::string> otherSections;
+    std::vector<std::size_t> otherSectionLines;
+    std::size_t nearServiceLine = 0;
     std::size_t setOnLine[sizeof kSettingRows / sizeof kSettingRows[0]] = {};
     std::size_t number = 0;
     std::size_t next = 0, begin = 0, end = 0;
@@ -478,16 +550,19 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
             const std::string name = Trimmed(line.substr(1, close == std::string::npos ? std::string::npos : close - 1),
                                              " \t");
             if (close == std::string::npos)
-                return LineProblem(number, StartWords(line) + " opens a section without its \"]\": write the "
-                                               "section line alone, its name between [ and ] ([service]), and each "
-                                               "setting on a line of its own");
+                return LineProblem(number, "opens a section without its \"]\": write the section line alone, its "
+                                           "name between [ and ] ([service]), and each setting on a line of its own");
+            const bool service = LowerCase(name) == "service";
             if (!Trimmed(line.substr(close + 1), " \t").empty())
-                return LineProblem(number, SectionStartWords(line) + " has text after its section's \"]\": write the "
-                                               "section line alone, and each setting or comment on a line of its "
-                                               "own (a comment starting with ;)");
-            if (LowerCase(name) != "service") {
+                return LineProblem(number, std::string(service ? "opens [service] but has" : "has") +
+                                               " text after its section's \"]\": write the section line alone, and "
+                                               "each setting or comment on a line of its own (a comment starting "
+                                               "with ;)");
+            if (!service) {
                 section = Section::Other;
-                otherSections.push_back(LineKey(name + " ") == name ? "[" + name + "]" : "[...]");
+                otherSectionLines.push_back(number);
+                if (nearServiceLine == 0 && Mistyped(name, "service"))
+                    nearServiceLine = number;
             } else if (serviceLine != 0) {
                 return LineProblem(number, "opens [service] again (line " + std::to_string(serviceLine) +
                                                " opened it): write each setting once, under the first [service]");
@@ -499,44 +574,39 @@ std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings)
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return LineProblem(number, StartWords(line) + (StartWords(line).empty() ? "" : " ") +
-                                           "sets nothing: a line of a settings file is a section "
-                                           "([service]), a setting (key = value), a comment (starting with ; or #) "
-                                           "or empty" + KeyWithoutEqualsWords(LineKey(line)));
+            return LineProblem(number, "sets nothing: a line of a settings file is a section ([service]), a setting "
+                                       "(key = value), a comment (starting with ; or #) or empty" +
+                                           LineWithoutEqualsAdvice(whole));
         const std::string key = Trimmed(line.substr(0, equals), " \t");
         if (key.empty())
             return LineProblem(number, "has no key before its \"=\": a setting is written key = value, for example "
                                        "orbit_service = " + std::string(kSettingRows[0].defaultValue));
+        const SettingRow* row = SettingOfKey(key);
         if (section == Section::None)
-            return LineProblem(number, "sets " + KeyWords(key) + " before any section: Quarnis reads its settings "
-                                       "from the lines after a line [service]; write [service] above it");
+            return LineProblem(number, std::string("sets ") + (row ? row->key : "a key") + " before any section: "
+                                       "Quarnis reads its settings from the lines after a line [service]; write "
+                                       "[service] above it");
         if (section == Section::Other)
             continue;
-        const SettingRow* row = SettingOfKey(key);
+        const std::string value = ValueOfLine(line.substr(equals + 1));
         if (!row)
-            return LineProblem(number, "sets " + KeyWords(key) + ", which is no setting of [service]; its settings are " +
-                                           SettingKeyList());
+            return LineProblem(number, UnknownKeyProblem(key, value));
         std::size_t& setOn = setOnLine[row - kSettingRows];
         if (setOn != 0)
             return LineProblem(number, std::string("sets ") + row->key + " again (line " + std::to_string(setOn) +
                                            " set it): write each setting once");
-        const std::string value = ValueOfLine(line.substr(equals + 1));
         if (value.empty())
             return LineProblem(number, std::string("sets ") + row->key + " to nothing: write its value after the "
                                        "\"=\", or delete the line (or make it a comment) for its default" +
                                        DefaultWords(*row));
         const std::string problem = SettingValueProblem(*row, value);
         if (!problem.empty())
-            return LineProblem(number, std::string("sets ") + row->key + " to " +
-                                           ValueWords(*row, value, "", "a value that") + " " + problem);
+            return LineProblem(number, std::string("sets ") + row->key + " to a value that " + problem);
         read.*row->field = value;
         setOn = number;
     }
     if (serviceLine == 0)
-        return "It has no [service] section, so it sets nothing" +
-            (otherSections.empty() ? std::string(" (it has no section line at all)")
-                                   : " (its sections: " + Listed(otherSections) + ")") +
-            ". Quarnis reads its settings from the lines after a line [service]: the section is named [service].";
+        return NoServiceSection(otherSectionLines, nearServiceLine);
     settings = read;
     return std::string();
 }
@@ -551,8 +621,8 @@ std::string ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSet
         const std::string problem = SettingValueProblem(row, value);
         if (!problem.empty())
             return std::string("The environment variable ") + row.variable + " cannot be used:\r\n\r\n" + row.variable +
-                ValueWords(row, value, " is ", " holds a value that") + " " + problem + ".\r\n\r\nIt stands for the " +
-                row.key + " setting of the settings file; correct it, or remove it to use the file's. Nothing was run.";
+                " holds a value that " + problem + ".\r\n\r\nIt stands for the " + row.key + " setting of the "
+                "settings file; correct it, or remove it to use the file's. Nothing was run.";
         read.*row.field = value;
     }
     settings = read;

@@ -105,23 +105,25 @@ std::string ScriptDeadlineText(unsigned quarnisMilliseconds);
 std::string DurationWords(unsigned milliseconds);
 
 // The message when the ephemeris address has no path (the setting is the service's full
-// address, and a bare host gets only a generic error page), or "" when it has one.
+// address, and a bare host gets only a generic error page), or "" when it has one. It names the
+// setting, never the address it refuses.
 std::string EphemerisAddressProblem(const std::string& address);
 
 // Every setting at its row's default.
 ServiceSettings DefaultServiceSettings();
 
-// Why `value` cannot be the value of the setting of `row`, as a clause completing "... which"
-// ("does not start with http:// or https://: ..."), or "" when it can: a control character (a
-// tab too), and by its kind an address that is no address (a user part before its host, which
-// would carry a credential; no http:// or https://, no host, a port that is no number from 1 to
-// 65535 (leading zeros read as the scripts' HTTP library reads them: ":00080" is 80), a query
-// ("?") or a fragment ("#"), after which the scripts' service path would send the request
-// elsewhere, a blank or an invisible character such as U+00A0 in it, for the ephemeris service no
-// path), a user that holds a colon (Basic authentication cannot send it), a program path that is
-// not a full path. An empty value is the caller's to refuse (a file's line) or to skip (a variable
-// that is not set). No message of this file quotes a value of the credential or an address's user
-// part.
+// Why `value` cannot be the value of the setting of `row`, as a clause completing "... a value
+// that" ("does not start with http:// or https://: ..."), or "" when it can: a control character
+// (a tab too), and by its kind an address that the scripts' HTTP library cannot use as the
+// service's (a user part before its host, which would carry a credential; no http:// or https://,
+// no host, a port that is no number from 1 to 65535 written with one to five digits (":08642" is
+// 8642; urllib3 1.26 reads no more digits), a query ("?") or a fragment ("#"), after which the
+// scripts' service path would send the request elsewhere, a blank or an invisible character such
+// as U+00A0 in it, for the ephemeris service no path), a user that holds a colon (Basic
+// authentication cannot send it), a program path that is not a full path. An empty value is the
+// caller's to refuse (a file's line) or to skip (a variable that is not set). The clause says in
+// words what is wrong and what to write, and quotes no text of the value: a mistyped value may
+// be a credential.
 std::string SettingValueProblem(const SettingRow& row, const std::string& value);
 
 // Words that name settings in a message, from their rows: "the orbit_service setting (quarnis.ini
@@ -147,11 +149,14 @@ std::vector<const SettingRow*> CredentialSettings();
 // comment, empty line or "key = value", a section line without its "]" or with text after it,
 // "[service]" twice or not at all, a setting before any section, a key of "[service]" that is
 // none of its settings or is given twice, an empty value, a value that SettingValueProblem refuses.
-// No message quotes what may hold a credential: a value is quoted only when it is the value of a
-// known setting other than the user and the password and holds no "@", "?" or "#"; any other line
-// is named by its number and its key (the text before its "=", ":" or first blank: "Line 3, which
-// starts "passwd", sets nothing: ..."), never what follows it, nor the bytes of a line the
-// decoder refuses; the credential's defaults are never shown.
+// No message quotes any text of the file, since what a user wrote there may be the credential
+// (a password continued on the next line, key and value swapped, a section named with it): a
+// refusal names the line by its number and the setting it sets, if any ("Line 3 sets
+// orbit_service to a value that has a port that is not a number from 1 to 65535: ..."), and
+// says in words what is wrong; a key that is none of the settings may be answered with the
+// setting it reads as, mistyped ("did you mean password?"); sections other than [service] are
+// named by their lines; the bytes of a line the decoder refuses are never shown, nor the
+// credential's defaults.
 std::string ApplyIniText(const std::string& iniBytes, ServiceSettings& settings);
 
 // The largest settings file read: 64 KB. Its keys (a row each of kSettingRows) and their comments
@@ -173,7 +178,7 @@ std::string ApplySettingsFile(const std::string& path, SettingsFileOrigin origin
 // Applies the environment variables of kSettingRows that are set and not empty, each value taken
 // as it is (no blank or quote dropped) and checked as a file's value is (SettingValueProblem);
 // `lookup` is getenv or a stand-in. Returns "" when they were applied, else the message naming the
-// first variable refused and why, with `settings` unchanged.
+// first variable refused and why (never its value), with `settings` unchanged.
 std::string ApplyEnvironment(const char* (*lookup)(const char* name), ServiceSettings& settings);
 
 // The variables that a script calling `service` needs, name and value, in the order of

@@ -2,7 +2,8 @@
 // that it has no [service] section), never a part of it. Every setting taken is one its row of
 // kSettingRows accepts (SettingValueProblem: no control character, an address with its scheme and
 // host and no blank), not empty, UTF-8 without a byte-order mark; a refused file leaves every
-// setting as it was. Read from its bytes and, through the disk-file reader, from a file.
+// setting as it was, and its message, quoting no text of the file, is the program's own ASCII
+// words. Read from its bytes and, through the disk-file reader, from a file.
 #include <string>
 
 #include "ServiceSettings.h"
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         FUZZ_CHECK(problem.rfind("Line ", 0) == 0 || problem.rfind("It has no [service] section", 0) == 0);
         FUZZ_CHECK(SameSettings(settings, defaults));
+        for (const char c : problem)
+            FUZZ_CHECK(static_cast<unsigned char>(c) < 0x80);
     }
 
     // The same bytes as a file: the same outcome, the message naming the file.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AADate.h"
+#include "DateRules.h"
 #include "AAEclipses.h"
 #include "AAMoonPhases.h"
 #include "EclipseSpan.h"
@@ -58,6 +59,8 @@ std::vector<std::string> RowDates(const std::vector<std::string>& lines)
 {
     std::vector<std::string> dates;
     for (std::size_t i = 4; i < lines.size(); i += 2) {
+        if (lines[i] == kTablesEndLine)
+            continue;
         const std::string cell = TableCells(lines[i])[0];
         dates.push_back(cell.substr(cell.find_first_not_of(' ')));
     }
@@ -91,17 +94,18 @@ std::vector<Published> PublishedEclipses(const std::string& file)
 
 using TableFunction = std::vector<std::string> (*)(int, int, int);
 
-// Tables of `years` years from January 1900 on (the last one cut to end in 2100): each row's date
-// lies within its table's years, and each published eclipse has a row of its date, one row each.
+// Tables of `years` years from January 1900 on (the last one stopping at the end of 2100): each
+// row's date lies within its table's years, and each published eclipse has a row of its date, one
+// row each.
 void ExpectEveryEclipseInItsTable(TableFunction table, const std::string& file, int years)
 {
     const std::vector<Published> published = PublishedEclipses(file);
     std::multiset<std::string> rows;
     for (int start = 1900; start <= 2100; start += years) {
-        const int count = LimitEclipseYears(start, years);
-        for (const std::string& date : RowDates(table(start, 1, count))) {
+        for (const std::string& date : RowDates(table(start, 1, years))) {
             const int year = std::stoi(date.substr(0, 4));
-            EXPECT_TRUE(year >= start && year < start + count) << date << " in the table from " << start;
+            EXPECT_TRUE(year >= start && year < start + years && year <= 2100) << date << " in the table from "
+                                                                                << start;
             rows.insert(date);
         }
     }
@@ -160,9 +164,8 @@ TEST(EclipseTables, TheLastEclipseOfTheSpanAndNoneBeforeIt)
     EXPECT_EQ(RowDates(LunarEclipseLines(2017, 9, 1)), (std::vector<std::string>{"2018/01/31", "2018/07/27"}));
     EXPECT_EQ(RowDates(SolarEclipseLines(2017, 9, 1)),
               (std::vector<std::string>{"2018/02/15", "2018/07/13", "2018/08/11"}));
-    // A span starting in 2100 covers 2100.
-    EXPECT_EQ(RowDates(SolarEclipseLines(2100, 1, LimitEclipseYears(2100, 5))),
-              (std::vector<std::string>{"2100/03/10", "2100/09/04"}));
+    // A span starting in 2100 covers 2100, and no more.
+    EXPECT_EQ(RowDates(SolarEclipseLines(2100, 1, 5)), (std::vector<std::string>{"2100/03/10", "2100/09/04"}));
 }
 
 // The tables pass over lunations whose mean New or Full Moon lies more than two days outside the

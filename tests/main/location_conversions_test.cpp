@@ -37,13 +37,34 @@ TEST(LocationConversions, JulianDayToCalendar)
     EXPECT_EQ(sputnik.minute, "26");
     EXPECT_EQ(sputnik.second, "24.0");
 
-    // Far outside 1900 to 2100, shown all the same (the proleptic Gregorian calendar).
-    const CalendarTexts origin = JulianDayToCalendarTexts(0);
-    ASSERT_TRUE(origin.valid);
-    EXPECT_EQ(origin.year, "-4713");
-    EXPECT_EQ(origin.month, "11");
-    EXPECT_EQ(origin.day, "24");
-    EXPECT_EQ(origin.hour, "12");
+}
+
+// Far outside 1900 to 2100 a Julian day is shown all the same, in the calendar then in use: the
+// Julian calendar before 1582 October 15, as Julian days are counted (Meeus, Astronomical
+// Algorithms, ch. 7: JD 2299160.5 is 1582 October 15, the day after 1582 October 4, and the
+// chapter's table of dates and Julian days). Before, JD 2299160.0 was shown as 1582 October 14 and
+// JD 0 as -4713 November 24, dates of the Gregorian calendar extended backwards.
+TEST(LocationConversions, AJulianDayBeforeTheGregorianCalendarIsADateOfTheJulianCalendar)
+{
+    const struct {
+        double julianDay;
+        const char* date; // year/month/day hour:minute
+    } cases[] = {
+        {0.0, "-4712/1/1 12:0"},
+        {2299159.5, "1582/10/4 0:0"},
+        {2299160.0, "1582/10/4 12:0"},
+        {2299160.5, "1582/10/15 0:0"},
+        {2299160.4999999, "1582/10/15 0:0"}, // rounded to the tenth of a second: the next day
+        {2026871.8, "837/4/10 7:12"},   // 837 April 10.3
+        {1355866.5, "-1000/2/29 0:0"},  // a leap day of the Julian calendar only
+        {1676496.5, "-123/12/31 0:0"},
+        {2451545.0, "2000/1/1 12:0"},
+    };
+    for (const auto& c : cases) {
+        const CalendarTexts t = JulianDayToCalendarTexts(c.julianDay);
+        ASSERT_TRUE(t.valid) << c.julianDay;
+        EXPECT_EQ(t.year + "/" + t.month + "/" + t.day + " " + t.hour + ":" + t.minute, c.date) << c.julianDay;
+    }
 }
 
 // The last Julian day the conversion accepts, 5373484.5, is 8000 Gregorian years (20 cycles of

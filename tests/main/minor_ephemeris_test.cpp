@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DateRules.h"
 #include "FieldChecks.h"
 #include "MinorPlanetEphemeris.h"
 #include "OrbitalElementsFile.h"
@@ -178,6 +179,23 @@ TEST(MinorPlanetEphemeris, BackwardsAndShortSpans)
     EXPECT_EQ(lines[2].substr(0, 16), "2024/03/06 00.0\t");
     Reference row;
     EXPECT_TRUE(ParseRow(lines[0], row)) << lines[0];
+}
+
+// The ephemeris lists no date past 2100/12/31, as the other tables, and says that it stops there;
+// the days asked for that end on it are listed without a word.
+TEST(MinorPlanetEphemeris, StopsAtTheTablesLastDayAndSaysSo)
+{
+    OrbitalElementsFile file;
+    std::string message;
+    ASSERT_TRUE(ReadOrbitalElementsFile(CAELVEX_TEST_DATA "/ceres.dat", file, message)) << message;
+    for (int days : {40, 30}) {
+        std::vector<std::string> lines;
+        ASSERT_EQ(AppendMinorPlanetEphemerisRows(IntegrationElements(file), {2100, 12, 1}, days, lines),
+                  apc::NumInt_OK);
+        ASSERT_EQ(lines.size(), 2u * 31u + (days == 40 ? 1u : 0u)) << days;
+        EXPECT_EQ(lines[60].substr(0, 10), "2100/12/31");
+        EXPECT_EQ(lines.back() == kTablesEndLine, days == 40);
+    }
 }
 
 TEST(MinorPlanetEphemeris, FailureAppendsNothing)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AADate.h"
+#include "DateRules.h"
 #include "AAMoonPhases.h"
 #include "EclipticAngleText.h"
 #include "EventClock.h"
@@ -24,7 +25,8 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines)
 {
     std::vector<std::string> rows;
     for (std::size_t i = 4; i < lines.size(); i += 2)
-        rows.push_back(lines[i]);
+        if (lines[i] != kTablesEndLine)
+            rows.push_back(lines[i]);
     return rows;
 }
 
@@ -438,16 +440,14 @@ TEST(LunarEclipses, PenumbralRowsAndTheStartMonth)
     EXPECT_EQ(LunarEclipseLines(2025, 3, 0).size(), 4u);
 }
 
-// The count is cut so that the last year the program accepts, 2100, is still covered: a table
-// starting in 2100 covers 2100 (its eclipses of 2100 February 24 and August 19 included).
+// A table starting in 2100 covers 2100 (its eclipses of 2100 February 24 and August 19) and
+// stops at its end, saying so.
 TEST(LunarEclipses, TheYearLimit)
 {
-    EXPECT_EQ(LimitEclipseYears(2095, 12), 6);
-    EXPECT_EQ(LimitEclipseYears(2024, 12), 12);
-    EXPECT_EQ(LimitEclipseYears(2100, 12), 1);
-    EXPECT_EQ(LimitEclipseYears(2100, 1), 1);
-    const std::vector<std::string> rows = Rows(LunarEclipseLines(2100, 1, LimitEclipseYears(2100, 12)));
+    const std::vector<std::string> lines = LunarEclipseLines(2100, 1, 12);
+    const std::vector<std::string> rows = Rows(lines);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].substr(4, 10), "2100/02/24");
     EXPECT_EQ(rows[1].substr(4, 10), "2100/08/19");
+    EXPECT_EQ(lines.back(), kTablesEndLine);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AAElliptical.h"
+#include "DateRules.h"
 #include "EventClock.h"
 #include "PlanetPages.h"
 #include "TableLayout.h"
@@ -158,7 +159,7 @@ long DayOfText(const std::string& date)
 std::vector<PhenomenaRowDays> PhenomenaRows(const TableLines& lines)
 {
     std::vector<PhenomenaRowDays> rows;
-    for (std::size_t k = 4; k < lines.size(); k += 2) {
+    for (std::size_t k = 4; k < lines.size() && lines[k] != kTablesEndLine; k += 2) {
         const std::string& row = lines[k];
         rows.push_back({DayOfText(row.substr(10, 10)), DayOfText(row.substr(row.size() - 10))});
     }
@@ -227,8 +228,10 @@ TEST(PlanetsPhenomena, MarsFrom2040ListsEachConjunctionOnce)
 
 TEST(PlanetsPhenomena, SearchStopsAt2100)
 {
-    EXPECT_LE(PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2100, 12).size(), 4u + 2u);
-    // Uranus has no stations: nothing is listed, and the search ends.
+    const TableLines jupiter = PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2100, 12);
+    EXPECT_LE(jupiter.size(), 4u + 2u + 1u);
+    EXPECT_EQ(jupiter.back(), kTablesEndLine);
+    // Uranus has no stations: nothing is listed, the search ends, and no end of the years is named.
     EXPECT_EQ(PlanetPhenomenaLines(Planet::Uranus, PhenomenaStations, 2090, 5).size(), 4u);
 }
 

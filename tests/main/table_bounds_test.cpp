@@ -6,9 +6,12 @@
 
 #include <climits>
 #include <functional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "DateRules.h"
 #include "LunarCalendar.h"
 #include "MoonTables.h"
 #include "PlanetTables.h"
@@ -104,8 +107,87 @@ TEST(TableBounds, LunationSearchesOutsideTheProgramsDatesFindNothing)
     const LunarPhaseDays none = FindLunarPhaseDays(INT_MAX, 12);
     for (int type = 0; type < 4; ++type)
         EXPECT_EQ(none.first[type], 0);
-    // The cut of the eclipse tables' years does not overflow at the int's ends.
-    EXPECT_EQ(LimitEclipseYears(INT_MIN, 10), 10);
-    EXPECT_EQ(LimitEclipseYears(INT_MAX, 10), static_cast<int>(2101LL - INT_MAX));
-    EXPECT_EQ(LimitEclipseYears(2090, 201), 11);
+}
+
+namespace {
+
+// The dates (yyyy/mm/dd) the rows of a table show, and whether it ends with the line saying that
+// it stops at the tables' last day (whose own date is not counted).
+struct ShownDates {
+    std::set<std::string> dates;
+    bool saysItStops = false;
+};
+
+ShownDates DatesOf(const Lines& lines)
+{
+    static const std::regex date("[0-9]{4}/[0-9]{2}/[0-9]{2}");
+    ShownDates shown;
+    for (const std::string& line : lines) {
+        if (line == kTablesEndLine) {
+            shown.saysItStops = &line == &lines.back();
+            continue;
+        }
+        for (std::sregex_iterator it(line.begin(), line.end(), date), end; it != end; ++it)
+            shown.dates.insert(it->str());
+    }
+    return shown;
+}
+
+} // namespace
+
+// A table asked to run past 2100/12/31 stops there and says so in its last line, as a start year
+// of 2101 is refused; one that ends within the years says nothing. Before, Sun Rise, Transit, Set
+// from 2100/12/01 for 40 days listed nine rows of 2101 without a word, the equinoxes from 2099 for
+// five years listed 2101, and the eclipses from June 2099 those of the first half of 2101.
+TEST(TableBounds, TablesStopAtTheLastDayOfTheirYearsAndSaySo)
+{
+    const struct {
+        CalendarDate start;
+        int days;
+        std::size_t dates; // the days listed, the last 2100/12/31
+        bool stops;
+    } dayCases[] = {
+        {{2100, 12, 1}, 40, 31, true},
+        {{2100, 12, 31}, 2, 1, true},
+        {{2100, 11, 22}, 40, 40, false}, // its fortieth day is 2100/12/31
+        {{2100, 12, 31}, 1, 1, false},
+    };
+    for (const auto& c : dayCases)
+        for (const Call& call : kDayTables) {
+            SCOPED_TRACE(std::string(call.what) + " from " + std::to_string(c.start.month) + "/" +
+                         std::to_string(c.start.day) + " for " + std::to_string(c.days));
+            const ShownDates shown = DatesOf(call.table(c.start.year, c.start.month, c.start.day, c.days));
+            EXPECT_EQ(shown.dates.size(), c.dates);
+            EXPECT_EQ(*shown.dates.rbegin(), "2100/12/31");
+            EXPECT_EQ(shown.saysItStops, c.stops);
+        }
+    const struct {
+        const char* what;
+        Lines lines;
+        bool stops;
+    } yearCases[] = {
+        {"solar eclipses from June 2099 for 5 years", SolarEclipseLines(2099, 6, 5), true},
+        {"lunar eclipses from June 2099 for 5 years", LunarEclipseLines(2099, 6, 5), true},
+        {"equinoxes from 2099 and 5 years after", EquinoxSolsticeLines(2099, 5, kGreenwich), true},
+        {"Jupiter's oppositions from 2095, 12 of them", PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2095, 12), true},
+        {"Mars's stations from 2099, 12 of them", PlanetPhenomenaLines(Planet::Mars, PhenomenaStations, 2099, 12), true},
+        {"Venus's conjunctions from 2100, 12 of them", PlanetPhenomenaLines(Planet::Venus, PhenomenaConjunctions, 2100, 12), true},
+        {"solar eclipses of 2100", SolarEclipseLines(2100, 1, 1), false},
+        {"lunar eclipses of 2100", LunarEclipseLines(2100, 1, 1), false},
+        {"equinoxes of 2100", EquinoxSolsticeLines(2100, 0, kGreenwich), false},
+        {"Jupiter's opposition of 2095", PlanetPhenomenaLines(Planet::Jupiter, PhenomenaOppositions, 2095, 1), false},
+    };
+    for (const auto& c : yearCases) {
+        SCOPED_TRACE(c.what);
+        const ShownDates shown = DatesOf(c.lines);
+        ASSERT_FALSE(shown.dates.empty());
+        EXPECT_LE(*shown.dates.rbegin(), "2100/12/31");
+        EXPECT_EQ(shown.saysItStops, c.stops);
+    }
+    // The count of days within the years, at their ends.
+    EXPECT_EQ(DaysWithinTableYears({2100, 12, 31}, INT_MAX), 1);
+    // 201 years of 365 days and the 49 leap days of 1904 to 2096 (1900 and 2100 have none).
+    EXPECT_EQ(DaysWithinTableYears({1900, 1, 1}, INT_MAX), 201 * 365 + 49);
+    EXPECT_EQ(DaysWithinTableYears({2100, 12, 1}, 0), 0);
+    EXPECT_EQ(DaysWithinTableYears({2100, 12, 1}, -5), -5);
 }

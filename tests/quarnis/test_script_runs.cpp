@@ -5,9 +5,11 @@
 #ifndef _WIN32
 
 #include "AnswerFile.h"
+#include "address_forms.h"
 #include "EphemerisList.h"
 #include "ObservationList.h"
 #include "QueryScripts.h"
+#include "ServiceSettings.h"
 #include "VisibleText.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +368,51 @@ TEST_F(ScriptRuns, AHostThatCannotBeReachedIsToldAsUnreachable)
         EXPECT_EQ(Run(MinorPlanetEphemerisScript(), "ok", files), kScriptUnreachable) << errors;
     }
     serviceAddress.clear();
+}
+
+// Every address Quarnis takes is one the scripts' HTTP library takes, at the port Quarnis reads,
+// and sends to the service's path (the stand-in answers those that name it); each it refuses that
+// the library takes is one the library would send elsewhere than it seems to say. The library is
+// asked (address_reading.py, under the Python the scripts run under), never assumed: ":018831"
+// was taken "as urllib3's parse_url reads it", and the scripts' urllib3 refuses it as no address.
+TEST_F(ScriptRuns, EveryAddressQuarnisTakesIsOneTheScriptsLibraryUses)
+{
+    const std::string standIn = std::to_string(port);
+    ASSERT_EQ(standIn.size(), 5u) << "the forms of address_forms.h need a port of five digits";
+    std::string list;
+    for (const AddressForm& form : kAddressForms)
+        list += WithPort(form.address, standIn) + "\n";
+    WriteWhole(work + "/addresses.txt", list);
+    const pid_t pid = Start({kPython, std::string(CAELVEX_SOURCE_DIR) + "/tests/quarnis/address_reading.py",
+                             "addresses.txt", "--ask"},
+                            {Inherited("PATH"), Inherited("HOME")}, work);
+    int status = -1;
+    ASSERT_TRUE(pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << ReadWhole(work + "/stderr.txt");
+    std::istringstream lines(ReadWhole(work + "/stdout.txt"));
+    const SettingRow& row = SettingRowOf(&ServiceSettings::orbitService);
+    for (const AddressForm& form : kAddressForms) {
+        const std::string address = WithPort(form.address, standIn);
+        SCOPED_TRACE(address);
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        std::istringstream words(line);
+        std::string verdict, host, readPort, path, asked;
+        words >> verdict >> host >> readPort >> path >> asked;
+        EXPECT_EQ(verdict, form.library) << line;
+        const bool taken = SettingValueProblem(row, address).empty();
+        EXPECT_EQ(taken, !*form.problem);
+        if (!taken)
+            continue;
+        EXPECT_EQ(readPort, WithPort(form.port, standIn)) << line;
+        const std::string servicePath = "/web_service/search_orbits";
+        EXPECT_TRUE(path.size() >= servicePath.size() && path.substr(path.size() - servicePath.size()) == servicePath)
+            << line;
+        if (host == "127.0.0.1" && readPort == standIn) {
+            EXPECT_EQ(asked, "answered") << line;
+        }
+    }
+    TakeLog();
 }
 
 // A script's deadline is the one Quarnis hands it: without one it runs not at all (it had 55 s of its

@@ -1,10 +1,12 @@
 // The query scripts and the service settings.
 #include "AnswerFile.h"
+#include "address_forms.h"
 #include "QueryScripts.h"
 #include "ServiceSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -92,9 +94,8 @@ TEST(QueryScripts, EveryFailureStatusHasItsOwnMessage)
     }
     EXPECT_EQ(messages.size(), sizeof cases / sizeof cases[0]);
     EXPECT_NE(PythonNotStartedMessage("C:\\Py\\python.exe").find("C:\\Py\\python.exe"), std::string::npos);
-    EXPECT_NE(PythonSettingMessage("python").find("\"python\" is not a full path"), std::string::npos);
-    EXPECT_NE(PythonNotProgramMessage("C:\\py\\python.bat").find("\"C:\\py\\python.bat\" names no program"),
-              std::string::npos);
+    EXPECT_EQ(PythonSettingMessage().rfind("The python setting is not a full path.", 0), 0u);
+    EXPECT_EQ(PythonNotProgramMessage().rfind("The python setting names no program.", 0), 0u);
 }
 
 TEST(QueryScripts, MessagesNameTheQueryTheServiceAndTheAdviceThatFitsIt)
@@ -225,7 +226,7 @@ TEST(ServiceSettings, AnEphemerisAddressWithoutItsPathIsNamed)
     for (const char* address : {"https://cgi.minorplanetcenter.net", "https://cgi.minorplanetcenter.net/",
                                 "http://127.0.0.1:8642//", "http://host?x=1", "http://host/#a", ""}) {
         const std::string message = EphemerisAddressProblem(address);
-        EXPECT_NE(message.find(std::string("\"") + address + "\" has no path"), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("The ephemeris_service setting has no path.", 0), 0u) << message;
     }
 }
 
@@ -343,7 +344,7 @@ TEST(ServiceSettings, EachSettingIsOneRowOfTheTable)
 }
 
 // A variable gets the checks a line of the file gets; one that fails is named with why, and no
-// variable is taken. A credential's value is never shown.
+// variable is taken. No value refused is shown (the test of the table of mistyped values below).
 TEST(ServiceSettings, AVariableIsCheckedAsTheFileIsAndNamedWhenRefused)
 {
     const struct {
@@ -352,15 +353,15 @@ TEST(ServiceSettings, AVariableIsCheckedAsTheFileIsAndNamedWhenRefused)
         const char* why;
     } refused[] = {
         {"QUARNIS_ORBIT_SERVICE", "minorplanetcenter.net",
-         "QUARNIS_ORBIT_SERVICE is \"minorplanetcenter.net\", which does not start with http:// or https://"},
-        {"QUARNIS_OBSERVATION_SERVICE", "https://", "which names no host after its https://"},
-        {"QUARNIS_OBSERVATION_SERVICE", "http://127.0.0.1:86420", "has the port \"86420\": a port is a number from 1 to 65535"},
-        {"QUARNIS_ORBIT_SERVICE", " http://127.0.0.1:8", "which holds a blank: an address holds none"},
-        {"QUARNIS_EPHEMERIS_SERVICE", "https://cgi.minorplanetcenter.net", "which has no path: it is the full address"},
-        {"QUARNIS_EPHEMERIS_SERVICE", "http://h/\x1A", "which holds the control character Ctrl-Z (U+001A)"},
+         "QUARNIS_ORBIT_SERVICE holds a value that does not start with http:// or https://"},
+        {"QUARNIS_OBSERVATION_SERVICE", "https://", "holds a value that names no host after http:// or https://"},
+        {"QUARNIS_OBSERVATION_SERVICE", "http://127.0.0.1:86420", "has a port that is not a number from 1 to 65535"},
+        {"QUARNIS_ORBIT_SERVICE", " http://127.0.0.1:8", "holds a value that holds a blank: an address holds none"},
+        {"QUARNIS_EPHEMERIS_SERVICE", "https://cgi.minorplanetcenter.net", "holds a value that has no path: it is the full address"},
+        {"QUARNIS_EPHEMERIS_SERVICE", "http://h/\x1A", "holds a value that holds the control character Ctrl-Z (U+001A)"},
         {"QUARNIS_MPC_PASSWORD", "s3cret\t", "QUARNIS_MPC_PASSWORD holds a value that holds a tab (U+0009)"},
         {"QUARNIS_MPC_USER", "m4tt\x1B", "QUARNIS_MPC_USER holds a value that holds the control character U+001B"},
-        {"QUARNIS_PYTHON", "python.exe", "QUARNIS_PYTHON is \"python.exe\", which is not a full path"},
+        {"QUARNIS_PYTHON", "python.exe", "QUARNIS_PYTHON holds a value that is not a full path"},
     };
     for (const auto& c : refused) {
         // The variable refused first (a map keeps the first of two), beside an orbit service it does not let in.
@@ -490,62 +491,126 @@ TEST(ServiceSettings, AnAddressCarriesNoCredentialAndNoMessageQuotesOne)
     g_environment.clear();
 }
 
-// A mistyped line around the credential is refused naming its line and its key (the text before
-// its "=", ":" or first blank) and what is wrong, never quoting what follows the key: the lines
-// users wrote, each with a secret that the message must not hold a byte of (before, the box
-// quoted "passwd s3cr3tA" whole, advised "write [service password = s3cr3tF]", quoted a
-// mistyped address with its user part, and showed a password of another encoding as hex bytes).
-TEST(ServiceSettings, NoMessageQuotesWhatFollowsTheKeyOfAMistypedLine)
+// True when the message holds four bytes in a row of the secret (hexadecimal digits of its bytes
+// are looked for by the callers where the decoder would give them).
+bool HoldsPartOf(const std::string& message, const std::string& secret)
 {
+    for (std::size_t k = 0; k + 4 <= secret.size(); ++k)
+        if (message.find(secret.substr(k, 4)) != std::string::npos)
+            return true;
+    return false;
+}
+
+// No message quotes any text of a line or value it refuses, since a mistyped line may hold the
+// credential: it names the line by its number and the setting it sets, and says in words what is
+// wrong. The table holds the forms users wrote, each with a secret that the message must not hold
+// four bytes of. Last round's rule (quote the text before "=", ":" or a blank; quote a known key's
+// value without "@", "?" or "#") still quoted what a user wrote: an address whose "@host" is
+// missing ('sets orbit_service to "http://alice:s3cr3tFile", which has the port "s3cr3tFile"'), a
+// password on the next line ('Line 5, which starts "s3cr3tTwo", sets nothing'), a section named
+// with it ("its sections: [s3cr3tSec]"), key and value swapped. The round before quoted "passwd
+// s3cr3tA" whole, advised "write [service password = s3cr3tF]", quoted a mistyped address with its
+// user part, and showed a password of another encoding as hexadecimal bytes.
+TEST(ServiceSettings, NoMessageQuotesAnyTextOfALineOrValueItRefuses)
+{
+    const std::string head = "[service]\r\n; the credential\r\n";
     const struct {
-        std::string line;  // the file's line 3, after "[service]" and a comment
+        std::string file;
         std::string secret;
         std::string starts; // the message's start
     } cases[] = {
-        {"passwd s3cr3tA", "s3cr3tA",
-         "Line 3, which starts \"passwd\", sets nothing: a line of a settings file is a section ([service]), a "
-         "setting (key = value), a comment (starting with ; or #) or empty; \"passwd\" is no setting of [service]"},
-        {"pasword s3cr3tB", "s3cr3tB", "Line 3, which starts \"pasword\", sets nothing:"},
-        {"pw: s3cr3tC", "s3cr3tC", "Line 3, which starts \"pw\", sets nothing:"},
-        {"password s3cr3tD", "s3cr3tD",
-         "Line 3, which starts \"password\", sets nothing: a line of a settings file is a section ([service]), a "
-         "setting (key = value), a comment (starting with ; or #) or empty; write an \"=\" after password, then its "
-         "value."},
-        {"[service] password = s3cr3tE", "s3cr3tE",
-         "Line 3, which starts \"[service]\", has text after its section's \"]\": write the section line alone"},
-        {"[service]password=s3cr3tE", "s3cr3tE", "Line 3, which starts \"[service]\", has text after its section's"},
-        {"[service password = s3cr3tF", "s3cr3tF",
-         "Line 3, which starts \"[service\", opens a section without its \"]\": write the section line alone, its "
-         "name between [ and ] ([service]), and each setting on a line of its own."},
-        {"[s3cr3tG", "s3cr3tG", "Line 3 opens a section without its \"]\""},
-        {"s3cr3tH", "s3cr3tH", "Line 3 sets nothing: a line of a settings file"},
-        {"password s3cr3tI = x", "s3cr3tI",
-         "Line 3 sets a key that starts \"password\", which is no setting of [service]"},
-        {"orbit_service = https:/alice:s3cr3tJ@127.0.0.1:8651", "s3cr3tJ",
+        // An address whose "@host" is missing or written otherwise.
+        {head + "orbit_service = http://alice:s3cr3tFile\r\n", "s3cr3tFile",
+         "Line 3 sets orbit_service to a value that has a port that is not a number from 1 to 65535: write its "
+         "digits alone after the host's \":\" (for example http://127.0.0.1:8642); a credential is written in the "
+         "user and password settings, never in an address."},
+        {head + "orbit_service = http://alice:s3cr3tAt%40127.0.0.1:18834\r\n", "s3cr3tAt",
+         "Line 3 sets orbit_service to a value that has a port that is not a number"},
+        {head + "observation_service = http://alice:s3cr3tSl/x\r\n", "s3cr3tSl",
+         "Line 3 sets observation_service to a value that has a port that is not a number"},
+        {head + "orbit_service = http://alice:s3cr3tBl host\r\n", "s3cr3tBl",
+         "Line 3 sets orbit_service to a value that holds a blank: an address holds none; write the address without it."},
+        // A password continued on the next line, or on a line of its own holding a blank, or in
+        // bytes that are not UTF-8.
+        {head + "password = s3cr3tOne\r\n    s3cr3tTwo more\r\n", "s3cr3tTwo",
+         "Line 4 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
+         "comment (starting with ; or #) or empty; a value is written whole on the line of its key, and does not go "
+         "on to the next line."},
+        {head + "password = s3cr3tOne\r\n    s3cr3tTwo more\r\n", "s3cr3tOne", "Line 4 sets nothing"},
+        {head + "s3cr3tOwn two\r\n", "s3cr3tOwn", "Line 3 sets nothing: a line of a settings file is a section"},
+        {head + "hunt s3cr\xE9tDe\r\n", "hunt s3cr\xE9tDe",
+         "Line 3 holds bytes that are not UTF-8 (from byte 38 of the file): the file is in another encoding"},
+        // A section header holding it.
+        {"[s3cr3tSec]\r\npassword = x\r\n", "s3cr3tSec",
+         "It has no [service] section, so it sets nothing (its section of line 1 is named otherwise). Quarnis "
+         "reads its settings from the lines after a line [service]: the section is named [service]."},
+        {"[s3cr3tSec]\r\n[other s3cr3tSec]\r\n", "s3cr3tSec",
+         "It has no [service] section, so it sets nothing (its sections of lines 1 and 2 are named otherwise)."},
+        {head + "[s3cr3tTc] x\r\n", "s3cr3tTc",
+         "Line 3 has text after its section's \"]\": write the section line alone, and each setting or comment on "
+         "a line of its own (a comment starting with ;)."},
+        {head + "[s3cr3tTe x\r\n", "s3cr3tTe",
+         "Line 3 opens a section without its \"]\": write the section line alone, its name between [ and ] "
+         "([service]), and each setting on a line of its own."},
+        // Key and value swapped.
+        {head + "s3cr3tYa = password\r\n", "s3cr3tYa",
+         "Line 3 sets a key that is no setting of [service], with the name of the setting password as its value: a "
+         "setting is written with its key before the \"=\" and its value after it (password = its value)."},
+        {head + "s3cr3tYb password\r\n", "s3cr3tYb",
+         "Line 3 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
+         "comment (starting with ; or #) or empty; to set password, write password = and its value."},
+        {"s3cr3tYc = password\r\n[service]\r\n", "s3cr3tYc", "Line 1 sets a key before any section"},
+        // Last round's forms.
+        {head + "passwd s3cr3tA\r\n", "s3cr3tA",
+         "Line 3 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
+         "comment (starting with ; or #) or empty; to set password, write password = and its value."},
+        {head + "pasword s3cr3tB\r\n", "s3cr3tB", "Line 3 sets nothing:"},
+        {head + "pw: s3cr3tC\r\n", "s3cr3tC", "Line 3 sets nothing:"},
+        {head + "password s3cr3tD\r\n", "s3cr3tD",
+         "Line 3 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
+         "comment (starting with ; or #) or empty; write an \"=\" after password, then its value."},
+        {head + "[service] password = s3cr3tE\r\n", "s3cr3tE",
+         "Line 3 opens [service] but has text after its section's \"]\": write the section line alone"},
+        {head + "[service]password=s3cr3tE\r\n", "s3cr3tE", "Line 3 opens [service] but has text after"},
+        {head + "[service password = s3cr3tF\r\n", "s3cr3tF", "Line 3 opens a section without its \"]\""},
+        {head + "[s3cr3tG\r\n", "s3cr3tG", "Line 3 opens a section without its \"]\""},
+        {head + "s3cr3tH\r\n", "s3cr3tH", "Line 3 sets nothing: a line of a settings file"},
+        {head + "password s3cr3tI = x\r\n", "s3cr3tI",
+         "Line 3 sets a key that is no setting of [service] (did you mean password?); its settings are "
+         "orbit_service, observation_service, ephemeris_service, user, password and python."},
+        {head + "orbit_service = https:/alice:s3cr3tJ@127.0.0.1:8651\r\n", "s3cr3tJ",
          "Line 3 sets orbit_service to a value that holds a user part"},
-        {"orbit_service = http:///alice:s3cr3tK@127.0.0.1", "s3cr3tK",
+        {head + "orbit_service = http:///alice:s3cr3tK@127.0.0.1\r\n", "s3cr3tK",
          "Line 3 sets orbit_service to a value that holds a user part"},
-        {"orbit_service = http//alice:s3cr3tL@host", "s3cr3tL",
+        {head + "orbit_service = http//alice:s3cr3tL@host\r\n", "s3cr3tL",
          "Line 3 sets orbit_service to a value that holds a user part"},
-        {"orbit_service = http:/\\alice:s3cr3tM@host", "s3cr3tM",
+        {head + "orbit_service = http:/\\alice:s3cr3tM@host\r\n", "s3cr3tM",
          "Line 3 sets orbit_service to a value that holds a user part"},
-        {"orbit_service = http://host:8/?user=alice&pw=s3cr3tN", "s3cr3tN",
+        {head + "orbit_service = http://host:8/?user=alice&pw=s3cr3tN\r\n", "s3cr3tN",
          "Line 3 sets orbit_service to a value that has a query"},
-        {"orbit_service = http://host:s3cr3tO@/", "s3cr3tO", "Line 3 sets orbit_service to a value that holds a user"},
-        {"orbit_service = http://host:8o/x@s3cr3tP", "s3cr3tP",
-         "Line 3 sets orbit_service to a value that has a port that is none: a port is a number from 1 to 65535."},
+        {head + "orbit_service = http://host:s3cr3tO@/\r\n", "s3cr3tO",
+         "Line 3 sets orbit_service to a value that holds a user"},
+        {head + "orbit_service = http://host:8o/x@s3cr3tP\r\n", "s3cr3tP",
+         "Line 3 sets orbit_service to a value that has a port that is not a number from 1 to 65535"},
+        {head + "orbit_service http://alice:s3cr3tQ@host\r\n", "s3cr3tQ",
+         "Line 3 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
+         "comment (starting with ; or #) or empty; write an \"=\" after orbit_service, then its value."},
+        {head + "http://alice:s3cr3tR@host = x\r\n", "s3cr3tR", "Line 3 sets a key that is no setting of [service]"},
+        {head + "[http://alice:s3cr3tS@host\r\n", "s3cr3tS", "Line 3 opens a section without its \"]\""},
+        {head + "python = s3cr3tT\r\n", "s3cr3tT", "Line 3 sets python to a value that is not a full path"},
         // A password in another encoding: Windows-1252's e acute (E9), which is not UTF-8.
-        {"password = s3cr3t\xE9Q", "s3cr3t\xE9Q",
-         "Line 3, which starts \"password\", holds bytes that are not UTF-8 (from byte 46 of the file): the file is "
+        {head + "password = s3cr3t\xE9U\r\n", "s3cr3t\xE9U",
+         "Line 3, which sets password, holds bytes that are not UTF-8 (from byte 46 of the file): the file is "
          "in another encoding"},
-        {"s3cr\xE9tR = x", "s3cr", "Line 3 holds bytes that are not UTF-8 (from byte 33 of the file)"},
+        {head + "s3cr\xE9tV = x\r\n", "s3cr\xE9tV", "Line 3 holds bytes that are not UTF-8 (from byte 33 of the file)"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.file);
         ServiceSettings settings = DefaultServiceSettings();
-        const std::string message = ApplyIniText("[service]\r\n; the credential\r\n" + c.line + "\r\n", settings);
+        const std::string message = ApplyIniText(c.file, settings);
         EXPECT_EQ(message.rfind(c.starts, 0), 0u) << message;
-        EXPECT_EQ(message.find(c.secret), std::string::npos) << message;
+        EXPECT_FALSE(HoldsPartOf(message, c.secret)) << message;
+        EXPECT_EQ(message.find("alice"), std::string::npos) << message;
         // Nor its bytes written as hexadecimal digits, as the decoder's own message gives them.
         EXPECT_EQ(message.find("E9"), std::string::npos) << message;
         EXPECT_EQ(message.find("73 33"), std::string::npos) << message;
@@ -561,68 +626,101 @@ TEST(ServiceSettings, NoMessageQuotesWhatFollowsTheKeyOfAMistypedLine)
     }
     ServiceSettings settings = DefaultServiceSettings();
     const std::string message = ApplyIniText(bytes, settings);
-    EXPECT_EQ(message.rfind("Line 2, which starts \"password\", holds half of a UTF-16 surrogate pair without its "
+    EXPECT_EQ(message.rfind("Line 2, which sets password, holds half of a UTF-16 surrogate pair without its "
                             "other half (at byte ", 0), 0u) << message;
     EXPECT_EQ(message.find("DBAD"), std::string::npos) << message;
-    // The environment's boxes quote no value that may hold a credential either.
-    for (const std::string& value : {std::string("https:/alice:s3cr3t@127.0.0.1"), std::string("http://h/?pw=s3cr3t"),
-                                     std::string("http://h/x#s3cr3t")}) {
-        g_environment = {{"QUARNIS_ORBIT_SERVICE", value}};
-        const std::string variable = ApplyEnvironment(LookUp, settings);
-        EXPECT_NE(variable.find("QUARNIS_ORBIT_SERVICE holds a value that "), std::string::npos) << variable;
-        EXPECT_EQ(variable.find("s3cr3t"), std::string::npos) << variable;
+    // The environment's boxes quote no text of a value they refuse, for any address variable.
+    const struct {
+        std::string value;
+        const char* why;
+    } values[] = {
+        {"http://alice:s3cr3tFile", "holds a value that has a port that is not a number from 1 to 65535"},
+        {"http://alice:s3cr3tFile%40127.0.0.1:18834", "holds a value that has a port that is not a number"},
+        {"http://alice:s3cr3tFile/x", "holds a value that has a port that is not a number"},
+        {"http://alice:s3cr3tFile host", "holds a value that holds a blank"},
+        {"https:/alice:s3cr3tFile@127.0.0.1", "holds a value that holds a user part"},
+        {"http://h/?pw=s3cr3tFile", "holds a value that has a query"},
+        {"http://h/x#s3cr3tFile", "holds a value that has a fragment"},
+        {"s3cr3tFile", "holds a value that does not start with http:// or https://"},
+    };
+    for (const SettingRow& row : kSettingRows) {
+        if (row.kind != SettingKind::ServiceAddress && row.kind != SettingKind::EphemerisAddress)
+            continue;
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(row.variable) + "=" + v.value);
+            g_environment = {{row.variable, v.value}};
+            ServiceSettings fromVariable = DefaultServiceSettings();
+            const std::string variable = ApplyEnvironment(LookUp, fromVariable);
+            EXPECT_EQ(variable.rfind(std::string("The environment variable ") + row.variable + " cannot be used:\r\n\r\n" +
+                                         row.variable + " " + v.why, 0),
+                      0u) << variable;
+            EXPECT_FALSE(HoldsPartOf(variable, "s3cr3tFile")) << variable;
+            EXPECT_EQ(variable.find("alice"), std::string::npos) << variable;
+        }
     }
     g_environment.clear();
 }
 
-// An address with a query or a fragment is refused, naming the setting and what to write: the
-// scripts add the service's path after it, so the request went to "/" (RFC 3986, section 3: the
-// path ends at "?" or "#"). A port is the number its digits write, leading zeros and all, as the
-// scripts' HTTP library (urllib3's parse_url) reads it, from 1 to 65535 (RFC 6335, section 6),
-// in the file and the environment alike (":00080" was taken and ":018831" refused).
-TEST(ServiceSettings, AnAddressHasNoQueryOrFragmentAndAPortIsOneNumber)
+// A key that is none of [service]'s settings is answered with the setting it reads as, mistyped
+// (a letter or two off, or its start, or it with more after it), and with none when it reads as
+// none: the message names a key of the program, never the user's.
+TEST(ServiceSettings, AMisspeltKeyIsAnsweredWithTheSettingItIsNearest)
 {
     const struct {
-        const char* address;
-        const char* problem; // "" when taken
+        const char* key;
+        const char* meant; // "" when none
     } cases[] = {
-        {"http://127.0.0.1:8651/?q=a", "has a query (a \"?\" and what follows it), which an address of a service "
-                                       "does not have: the request would not reach the service. Write the address "
-                                       "alone, as https://data.minorplanetcenter.net is written"},
-        {"http://127.0.0.1:8651?q", "has a query"},
-        {"http://127.0.0.1:8651/#top", "has a fragment (a \"#\" and what follows it)"},
-        {"http://127.0.0.1:8651#", "has a fragment"},
-        {"http://127.0.0.1:00080", ""},
-        {"http://127.0.0.1:018831", ""},
-        {"http://127.0.0.1:0000000000065535/base", ""},
-        {"http://[::1]:08642", ""},
-        {"http://127.0.0.1:00000", "has the port \"00000\": a port is a number from 1 to 65535"},
-        {"http://127.0.0.1:065536", "has the port \"065536\": a port is a number from 1 to 65535"},
-        {"http://127.0.0.1:", "has the port \"\": a port is a number from 1 to 65535"},
-        {"http://127.0.0.1:+80", "has the port \"+80\""},
-        {"http://127.0.0.1:8o", "has the port \"8o\""},
+        {"usr", "user"},         {"Users", "user"},         {"passwd", "password"},      {"PassWort", "password"},
+        {"orbit-service", "orbit_service"}, {"orbitservice", "orbit_service"}, {"orbit", "orbit_service"},
+        {"observation", "observation_service"}, {"ephemeris", "ephemeris_service"}, {"python3", "python"},
+        {"pw", ""},              {"hunt", ""},              {"s3cr3t", ""},              {"url", ""},
+        {"pass", "password"},
     };
-    const SettingRow& row = SettingRowOf(&ServiceSettings::observationService);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
+        ServiceSettings settings = DefaultServiceSettings();
+        const std::string message = ApplyIniText(std::string("[service]\r\n") + c.key + " = x\r\n", settings);
+        const std::string hint = std::string(" (did you mean ") + c.meant + "?)";
+        EXPECT_EQ(message.find(" (did you mean ") != std::string::npos, *c.meant != 0) << message;
+        if (*c.meant) {
+            EXPECT_NE(message.find(hint), std::string::npos) << message;
+        }
+    }
+}
+
+// An address is taken only when the scripts' HTTP library can use it (address_forms.h, whose
+// verdicts of the library test_script_runs.cpp checks by asking it), in the file and the
+// environment alike; a refusal says what is wrong and what to write. A query or a fragment sent
+// the request to "/" (RFC 3986, section 3: the path ends at "?" or "#"); ":018831" was taken "as
+// urllib3's parse_url reads it", which the scripts' urllib3 1.26 refuses, and the orbit search
+// failed with "the service could not be reached".
+TEST(ServiceSettings, AnAddressIsTakenOnlyWhenTheScriptsLibraryCanUseIt)
+{
+    const SettingRow& row = SettingRowOf(&ServiceSettings::observationService);
+    for (const AddressForm& form : kAddressForms) {
+        const std::string address = WithPort(form.address, "18831");
+        SCOPED_TRACE(address);
         ServiceSettings settings = DefaultServiceSettings();
         const std::string fromFile =
-            ApplyIniText(std::string("[service]\r\nobservation_service = ") + c.address + "\r\n", settings);
-        g_environment = {{row.variable, c.address}};
+            ApplyIniText("[service]\r\nobservation_service = " + address + "\r\n", settings);
+        g_environment = {{row.variable, address}};
         ServiceSettings fromVariable = DefaultServiceSettings();
         const std::string fromEnvironment = ApplyEnvironment(LookUp, fromVariable);
-        if (!*c.problem) {
+        if (!*form.problem) {
             EXPECT_EQ(fromFile, "");
             EXPECT_EQ(fromEnvironment, "");
-            EXPECT_EQ(settings.observationService, c.address);
-            EXPECT_EQ(fromVariable.observationService, c.address);
+            EXPECT_EQ(settings.observationService, address);
+            EXPECT_EQ(fromVariable.observationService, address);
             continue;
         }
-        EXPECT_EQ(fromFile.rfind("Line 2 sets observation_service to ", 0), 0u) << fromFile;
-        EXPECT_NE(fromFile.find(c.problem), std::string::npos) << fromFile;
-        EXPECT_NE(fromEnvironment.find(std::string("The environment variable ") + row.variable + " cannot be used"),
+        EXPECT_EQ(fromFile.rfind(std::string("Line 2 sets observation_service to a value that ") + form.problem, 0), 0u)
+            << fromFile;
+        EXPECT_NE(fromEnvironment.find(std::string(row.variable) + " holds a value that " + form.problem),
                   std::string::npos) << fromEnvironment;
-        EXPECT_NE(fromEnvironment.find(c.problem), std::string::npos) << fromEnvironment;
+        // Each says what to write: an example, or the way to write it.
+        std::string lower = fromFile;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(lower.find("write"), std::string::npos) << fromFile;
         EXPECT_EQ(settings.observationService, DefaultServiceSettings().observationService);
         EXPECT_EQ(fromVariable.observationService, DefaultServiceSettings().observationService);
     }

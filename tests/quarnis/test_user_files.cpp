@@ -211,32 +211,34 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         std::string bytes;
         std::string why;
     } refused[] = {
-        {"Windows-1252", head + "user = t\xE9ster\r\n", "Line 3, which starts \"user\", holds bytes that are not UTF-8 (from byte 55"},
-        {"a NUL in a value", head + std::string("user = te\0ster\r\n", 17), "Line 3, which starts \"user\", holds a NUL character (byte 56"},
+        {"Windows-1252", head + "user = t\xE9ster\r\n", "Line 3, which sets user, holds bytes that are not UTF-8 (from byte 55"},
+        {"a NUL in a value", head + std::string("user = te\0ster\r\n", 17), "Line 3, which sets user, holds a NUL character (byte 56"},
         {"UTF-16 without its mark", std::string("[\0s\0e\0", 6), "Line 1 holds a NUL character (byte 1"},
         {"UTF-32", std::string("\xFF\xFE\0\0[\0\0\0", 8), "Line 1 starts with the byte-order mark of UTF-32"},
-        {"UTF-16 cut short", Utf16WithMark(u"[service]\r\nuser = x", false) + "x", "Line 2, which starts \"user\", ends in half a UTF-16 character"},
+        {"UTF-16 cut short", Utf16WithMark(u"[service]\r\nuser = x", false) + "x", "Line 2, which sets user, ends in half a UTF-16 character"},
         {"a key [service] does not have", head + "\r\nusr = tester\r\n",
-         "Line 4 sets \"usr\", which is no setting of [service]; its settings are orbit_service, observation_service, "
+         "Line 4 sets a key that is no setting of [service] (did you mean user?); its settings are orbit_service, observation_service, "
          "ephemeris_service, user, password and python."},
         {"a line that sets nothing", head + "; the service\r\nobservation_service http://h\r",
-         "Line 4, which starts \"observation_service\", sets nothing: a line of a settings file is a section "
+         "Line 4 sets nothing: a line of a settings file is a section "
          "([service]), a setting (key = value), a comment (starting with ; or #) or empty; write an \"=\" after "
          "observation_service, then its value."},
         // A line is named by its key, what follows it never shown.
-        {"a user without its =", head + "; the user\r\nuser tester\r", "Line 4, which starts \"user\", sets nothing: a line of"},
+        {"a user without its =", head + "; the user\r\nuser tester\r", "Line 4 sets nothing: a line of"},
         {"a password without its =", head + "Password s3cret\r\n",
-         "Line 3, which starts \"Password\", sets nothing: a line of a settings file is a section"},
-        {"a bad line after bare CRs", "[service]\rorbit_service = http://x\r\rpasword = y\r", "Line 4 sets \"pasword\""},
+         "Line 3 sets nothing: a line of a settings file is a section ([service]), a setting (key = value), a "
+         "comment (starting with ; or #) or empty; write an \"=\" after password, then its value."},
+        {"a bad line after bare CRs", "[service]\rorbit_service = http://x\r\rpasword = y\r", "Line 4 sets a key that is no setting of [service] (did you mean password?)"},
         // Set nothing:
         {"a section line without its ]", "[service\r\norbit_service = http://127.0.0.1:8\r\n",
          "Line 1 opens a section without its \"]\": write the section line alone, its name between [ and ] "
          "([service]), and each setting on a line of its own."},
         {"a misspelt section", "[services]\r\norbit_service = http://127.0.0.1:8\r\n",
-         noService + "its sections: [services]). Quarnis reads its settings from the lines after a line [service]: "
+         noService + "the section of line 1 is named otherwise: did you mean [service]?). Quarnis reads its settings "
+                     "from the lines after a line [service]: "
                      "the section is named [service]."},
         {"the settings before any section", "orbit_service = http://127.0.0.1:8\r\n[service]\r\n",
-         "Line 1 sets \"orbit_service\" before any section: Quarnis reads its settings from the lines after a line "
+         "Line 1 sets orbit_service before any section: Quarnis reads its settings from the lines after a line "
          "[service]; write [service] above it."},
         {"an empty file", "", noService + "it has no section line at all)."},
         {"comments alone", "; orbit_service = http://127.0.0.1:8\r\n", noService + "it has no section line at all)."},
@@ -249,9 +251,9 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         {"[service] twice", head + "[other]\r\n[service]\r\nuser = x\r\n",
          "Line 4 opens [service] again (line 1 opened it): write each setting once, under the first [service]."},
         {"text after a section's ]", "[service] main\r\norbit_service = http://127.0.0.1:8\r\n",
-         "Line 1, which starts \"[service]\", has text after its section's \"]\""},
+         "Line 1 opens [service] but has text after its section's \"]\""},
         {"a line of another section that is none", "[notes]\r\nmy own server\r\n" + head,
-         "Line 2, which starts \"my\", sets nothing"},
+         "Line 2 sets nothing"},
         // Set something other than it says:
         {"a key twice", head + "user = a\r\nOrbit_Service = http://127.0.0.1:9\r\n",
          "Line 4 sets orbit_service again (line 2 set it): write each setting once."},
@@ -273,25 +275,25 @@ TEST(SettingsFile, AnyOtherFormIsRefusedNamingTheFileAndTheLine)
         {"a tab inside a value", head + "password = s3\tcret\r\n",
          "Line 3 sets password to a value that holds a tab (U+0009): no setting holds a control character."},
         {"a comment after an address", "[service]\r\norbit_service = http://127.0.0.1:8 ; my server\r\n",
-         "Line 2 sets orbit_service to \"http://127.0.0.1:8 ; my server\", which holds a blank: an address holds "
+         "Line 2 sets orbit_service to a value that holds a blank: an address holds "
          "none. A comment after a value is part of the value: write it on a line of its own, starting with ;."},
         {"a no-break space in an address", "[service]\r\nobservation_service = http://127.0.0.1:8\xC2\xA0\r\n",
-         "Line 2 sets observation_service to \"http://127.0.0.1:8\xC2\xA0\", which holds a no-break space (U+00A0): "
-         "an address holds none."},
+         "Line 2 sets observation_service to a value that holds a no-break space (U+00A0): "
+         "an address holds none; write the address without it."},
         {"an address without its scheme", "[service]\r\norbit_service = 127.0.0.1:8\r\n",
-         "Line 2 sets orbit_service to \"127.0.0.1:8\", which does not start with http:// or https://: write it as "
+         "Line 2 sets orbit_service to a value that does not start with http:// or https://: write it as "
          "https://minorplanetcenter.net is written."},
-        {"an address without its host", "[service]\r\norbit_service = http:///x\r\n", "Line 2 sets orbit_service to \"http:///x\", which names no host after its http://: write it as "
+        {"an address without its host", "[service]\r\norbit_service = http:///x\r\n", "Line 2 sets orbit_service to a value that names no host after http:// or https://: write it as "
          "https://minorplanetcenter.net is written."},
         {"an address with a port that is none", "[service]\r\norbit_service = http://127.0.0.1:0\r\n",
-         "Line 2 sets orbit_service to \"http://127.0.0.1:0\", which has the port \"0\": a port is a number from 1 "
-         "to 65535."},
+         "Line 2 sets orbit_service to a value that has a port that is not a number from 1 to 65535: write the "
+         "service's port after the host's \":\" (for example http://127.0.0.1:8642)."},
         {"an ephemeris address without its path", "[service]\r\nephemeris_service = https://cgi.minorplanetcenter.net/\r\n",
-         "Line 2 sets ephemeris_service to \"https://cgi.minorplanetcenter.net/\", which has no path: it is the full "
+         "Line 2 sets ephemeris_service to a value that has no path: it is the full "
          "address of the ephemeris service, path included, for example "
          "https://cgi.minorplanetcenter.net/cgi-bin/mpeph2.cgi."},
         {"a python that is not a full path", "[service]\r\npython = python.exe\r\n",
-         "Line 2 sets python to \"python.exe\", which is not a full path: name the python.exe to run by its full "
+         "Line 2 sets python to a value that is not a full path: name the python.exe to run by its full "
          "path, for example C:\\Python312\\python.exe."},
     };
     const ServiceSettings defaults = DefaultServiceSettings();

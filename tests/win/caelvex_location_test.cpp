@@ -407,6 +407,30 @@ TEST(Conversions, JulianDayBothWays)
     EXPECT_EQ(ControlText(dialog, IDC_JD_HOUR), "12");
     EXPECT_EQ(ControlText(dialog, IDC_JD_SECOND), "0.0");
     EXPECT_EQ(LocationPages().conversionMonthIndex, 0);
+
+    // JD 2299160.0 is 1582 October 4, 12 h, a date of the Julian calendar, the day before the
+    // Gregorian 1582 October 15 (it was shown as 1582 October 14, the Gregorian calendar extended
+    // backwards, and nothing said which calendar); the dialog says which calendar its dates are of.
+    SetText(dialog, IDC_JD_JULIAN_DAY, "2299160.0");
+    ClickControl(dialog, IDC_JD_TO_CALENDAR);
+    EXPECT_EQ(ControlText(dialog, IDC_JD_YEAR), "1582");
+    EXPECT_EQ(ComboSelection(dialog, IDC_CONVERSION_MONTH_LIST), 9);
+    EXPECT_EQ(ControlText(dialog, IDC_JD_DAY), "4");
+    EXPECT_EQ(ControlText(dialog, IDC_JD_HOUR), "12");
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    bool noteShown = false;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char text[200] = "";
+        GetWindowTextA(child, text, sizeof text);
+        noteShown = noteShown || std::string(text).rfind("Dates are of the Gregorian calendar; a Julian Day before "
+                                                         "1582 October 15 converts to a date of the Julian calendar",
+                                                         0) == 0;
+    }
+    ShowWindow(dialog, SW_SHOW);
+    Pump(200);
+    EXPECT_TRUE(noteShown);
+    SaveClientShot(ScreenClientPixels(dialog), "conversions-julian-day-2299160");
+    ShowWindow(dialog, SW_HIDE);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scene.h"
+#include "DateRules.h"
 #include "DialogProcedure.h"
 #include "LunarCalendar.h"
 #include "LunarPainters.h"
@@ -223,8 +224,12 @@ TEST_F(MoonPages, GoOnThePhaseAndEclipsePages)
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEAR, "2095");
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEARS, "12");
     ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);
-    EXPECT_EQ(ControlText(eclipses, IDC_LUNAR_ECLIPSE_YEARS), "6");
-    EXPECT_EQ(ListLines(eclipses, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(2095, 3, 6));
+    // The table stops at the end of 2100 and says so; the number typed stays.
+    EXPECT_EQ(ControlText(eclipses, IDC_LUNAR_ECLIPSE_YEARS), "12");
+    const std::vector<std::string> cut = ListLines(eclipses, IDC_LUNAR_ECLIPSE_LIST);
+    EXPECT_EQ(cut, LunarEclipseLines(2095, 3, 12));
+    ASSERT_FALSE(cut.empty());
+    EXPECT_EQ(cut.back(), kTablesEndLine);
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEAR, "2025");
     SetText(eclipses, IDC_LUNAR_ECLIPSE_YEARS, "2");
     ClickControl(eclipses, IDC_LUNAR_ECLIPSE_GO);

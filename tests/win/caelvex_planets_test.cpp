@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scene.h"
+#include "DateRules.h"
 #include "DialogProcedure.h"
 #include "MoonPages.h"
 #include "MoonTableCommands.h"
@@ -111,8 +112,13 @@ TEST(PlanetPages, PhenomenaRiseSetAndEquinoxGo)
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEAR, "2099");
     Type(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS, "5");
     ClickControl(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_GO);
-    EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "2");
-    EXPECT_EQ(ListLines(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST), EquinoxSolsticeLines(2099, 2, greenwich));
+    // 2099 and 2100, no more (2101 was listed), and the line that says the table stops there; the
+    // number typed stays.
+    EXPECT_EQ(ControlText(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_YEARS), "5");
+    const std::vector<std::string> equinoxes = ListLines(Windows().hEarthEquinoxSolstice, IDC_EQUINOX_LIST);
+    EXPECT_EQ(equinoxes, EquinoxSolsticeLines(2099, 5, greenwich));
+    ASSERT_FALSE(equinoxes.empty());
+    EXPECT_EQ(equinoxes.back(), kTablesEndLine);
     EXPECT_TRUE(TakeMessageBoxes().empty());
 }
 

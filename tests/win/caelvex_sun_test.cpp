@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "DateRules.h"
+#include "Scene.h"
 #include "DialogProcedure.h"
 #include "PlanetPages.h"
 #include "ResourceIds.h"
@@ -229,6 +231,26 @@ TEST(SunTablePages, GoGivesTheTablesLines)
     // Regression pin (the clocks rounded to the minute); the native tests check them against the
     // Sun's place.
     EXPECT_EQ(rts[4], "    2024/06/20\t03 h 43 m \t12 h 02 m \t20 h 21 m \t16 h 38 m ");
+    // From 2100/12/01 for 40 days: the rows stop at 2100/12/31 and the last line says so (nine
+    // rows of 2101 were listed without a word); the number typed stays.
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_YEAR, "2100");
+    SetTableMonthIndex(11);
+    SendDlgItemMessageA(Windows().hSunRiseTransitSet, IDC_MONTH_LIST, CB_SETCURSEL, 11, 0);
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAY, "1");
+    SetDlgItemTextA(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS, "40");
+    ClickGo(Windows().hSunRiseTransitSet, IDC_SUN_RTS_GO);
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    const std::vector<std::string> end = ListLines(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    EXPECT_EQ(end, SunRiseTransitSetLines({2100, 12, 1}, 40, Observer(), true));
+    ASSERT_EQ(end.size(), 4u + 2 * 31 + 1);
+    EXPECT_EQ(end[end.size() - 3].rfind("    2100/12/31\t", 0), 0u) << end[end.size() - 3];
+    EXPECT_EQ(end.back(), kTablesEndLine);
+    EXPECT_EQ(ControlText(Windows().hSunRiseTransitSet, IDC_SUN_RTS_DAYS), "40");
+    HWND list = GetDlgItem(Windows().hSunRiseTransitSet, IDC_SUN_RTS_LIST);
+    SendMessageW(list, LB_SETTOPINDEX, end.size() - 1, 0);
+    ShowWindow(host, SW_SHOW);
+    Pump(300);
+    SaveClientShot(ScreenClientPixels(host), "sun-rts-2100-12-stops");
 
     SelectTab(3);
     SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2017");
@@ -424,13 +446,17 @@ TEST(SunTablePages, BadFieldsGiveOneMessageAndComputeNothing)
         EXPECT_EQ(SimulatedTime().shown.date().month, month) << c.what;
         EXPECT_EQ(SimulatedTime().shown.date().day, day) << c.what;
     }
-    // A good year with more years than the program holds: cut to cover 2100, written back.
+    // A good year with more years than the program holds: the table stops at the end of 2100 and
+    // says so; the number typed stays.
     SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEAR, "2090");
     SetDlgItemTextA(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS, "50");
     ClickGo(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_GO);
     EXPECT_TRUE(TakeMessageBoxes().empty());
-    EXPECT_EQ(ControlText(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "11");
-    EXPECT_GT(ListLines(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST).size(), 4u);
+    EXPECT_EQ(ControlText(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_YEARS), "50");
+    const std::vector<std::string> cut = ListLines(Windows().hSunEclipseTable, IDC_SOLAR_ECLIPSE_LIST);
+    EXPECT_EQ(cut, SolarEclipseLines(2090, TablePages().tableMonthIndex + 1, 50));
+    ASSERT_GT(cut.size(), 5u);
+    EXPECT_EQ(cut.back(), kTablesEndLine);
     CloseTables(host, IDC_SUN_TABS_OK);
 }
 

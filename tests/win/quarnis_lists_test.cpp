@@ -8,12 +8,14 @@
 
 #include "ObservationList.h"
 #include "QueryCommands.h"
+#include "SaveName.h"
 #include "Settings.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
 #include "resource.h"
 #include "event_waits.h"
 #include "table_copy_support.h"
+#include "test_files.h"
 #include "TableCopyWin.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,167 @@ TEST_F(QuarnisLists, TwoThousandObservationsAreListedAndSavedWhole)
     ASSERT_TRUE(ReadFile("eros-many.dat", saved));
     EXPECT_EQ(saved, ObservationFileText(text));
     DeleteFileA("eros-many.dat");
+    ExpectNothingLeft();
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+}
+
+namespace {
+
+// A Save that reaches a result window while a Get runs: posted from another thread once the
+// service has the Get's request, so the Get's run takes it in its loop. The service holds its
+// answer back until the Save has been taken (a message posted after it lets the answer go).
+struct SaveDuringGet {
+    HWND window = nullptr;
+    int command = 0;
+    HWND letGo = nullptr; // the window whose WM_APP lets the answer go
+};
+SaveDuringGet g_saveDuringGet;
+std::string g_lateSavePath;
+
+void LetTheAnswerGo() { SetStandInMode("ok"); }
+
+// The Save As of such a Save: the user takes so long to choose that the Get's script ends
+// meanwhile, its answer let go and written, and then saves under g_lateSavePath.
+bool ChooseOnceTheGetsScriptEnded(HWND, char* path)
+{
+    LetTheAnswerGo();
+    TakeScriptPeaks(1);
+    lstrcpynA(path, g_lateSavePath.c_str(), MAX_PATH);
+    return true;
+}
+
+DWORD WINAPI PostSaveOnceAsked(void*)
+{
+    WaitUntil([] {
+        std::string log;
+        return ReadFile("standin.log", log) && !log.empty();
+    });
+    PostMessageA(g_saveDuringGet.window, WM_COMMAND, MAKEWPARAM(g_saveDuringGet.command, BN_CLICKED), 0);
+    PostMessageA(g_saveDuringGet.letGo, WM_APP, 0, 0);
+    return 0;
+}
+
+// Sends Save Observation Data As... to the observation list (as another process sends it: the
+// window's thread answers it between two slices) once the list is being given in slices: the
+// running window says the answer is being shown and the list holds text.
+DWORD WINAPI SendSaveWhileSliced(void*)
+{
+    HWND list = QuarnisWindows().hObsEditor;
+    WaitUntil([list] {
+        HWND running = OwnRunningWindow();
+        char text[256] = {};
+        DWORD_PTR length = 0;
+        return running && GetWindowTextA(GetDlgItem(running, IDC_QUERY_RUNNING_TEXT), text, sizeof text) > 0 &&
+            std::strstr(text, "Quarnis is showing") &&
+            SendMessageTimeoutA(GetDlgItem(list, IDC_OBSERVATIONS_EDIT), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL,
+                                kHangGuardMilliseconds, &length) &&
+            length > 0;
+    });
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(list, WM_COMMAND, MAKEWPARAM(IDC_OBSERVATIONS_SAVE, BN_CLICKED), 0, SMTO_NORMAL,
+                        kHangGuardMilliseconds, &result);
+    return 0;
+}
+
+} // namespace
+
+// A Save that reaches a list while a Get runs: a Save of the very list that Get fills leaves the
+// Get's answer to it (the Save removed the answer file after its dialog, and the Get ended with
+// "left no answer to read") and saves nothing, as that list is not there yet; a Save of another
+// list saves that list, whole.
+TEST_F(QuarnisLists, ASaveDuringAGetLeavesItsAnswerAndSavesOnlyAWholeList)
+{
+    struct Case {
+        const char* name;
+        bool getEphemeris;  // the Get: 1P/Halley's ephemeris, or 433 Eros's observations
+        bool saveEphemeris; // the list saved meanwhile
+    } cases[] = {
+        {"the observations saved during their Get", false, false},
+        {"the ephemeris saved during its Get", true, true},
+        {"the ephemeris saved during a Get of observations", false, true},
+    };
+    const std::string path = WorkDirectory() + "\\saved-during-get.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The list saved, shown whole before the Get (a list of its own, or the one the Get empties).
+        if (c.saveEphemeris)
+            GetForComet("Get Ephemeris");
+        else
+            GetForMinorPlanet(kErosRow, "Get Observations");
+        const HWND saved = c.saveEphemeris ? QuarnisWindows().hEphEditor : QuarnisWindows().hObsEditor;
+        const std::string before = ItemText(saved, c.saveEphemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT);
+        TakeBoxes();
+        SetStandInMode("held");
+        TakeStandInLog();
+        ForgetEarlierScripts();
+        g_saveDuringGet.window = saved;
+        g_saveDuringGet.command = c.saveEphemeris ? IDC_EPHEMERIS_SAVE : IDC_OBSERVATIONS_SAVE;
+        g_saveDuringGet.letGo = MakeActionWindow(LetTheAnswerGo);
+        g_lateSavePath = path;
+        SetSaveFileChooser(ChooseOnceTheGetsScriptEnded);
+        HANDLE thread = CreateThread(nullptr, 0, PostSaveOnceAsked, nullptr, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        if (c.getEphemeris)
+            GetForComet("Get Ephemeris");
+        else
+            GetForMinorPlanet(kErosRow, "Get Observations");
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        DestroyWindow(g_saveDuringGet.letGo);
+        UseRealSaveDialog(false);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+
+        // The Get's own list is shown, whole.
+        const HWND got = c.getEphemeris ? QuarnisWindows().hEphEditor : QuarnisWindows().hObsEditor;
+        EXPECT_TRUE(IsWindowVisible(got));
+        EXPECT_EQ(CountLines(ItemText(got, c.getEphemeris ? IDC_EPHEMERIS_EDIT : IDC_OBSERVATIONS_EDIT)),
+                  c.getEphemeris ? 23 : 4 + 5 + 1);
+        std::string bytes;
+        const bool written = ReadFile("saved-during-get.dat", bytes);
+        std::string told;
+        for (const RecordedBox& box : boxes)
+            told += box.text + "\n";
+        EXPECT_EQ(boxes.size(), 1u) << told;
+        if (c.getEphemeris == c.saveEphemeris) {
+            EXPECT_FALSE(written) << "a list that was not there was saved";
+            const SavedResult kind = c.saveEphemeris ? SavedResult::Ephemeris : SavedResult::Observations;
+            EXPECT_EQ(told, NothingToSaveMessage(kind, true) + "\n");
+        } else {
+            EXPECT_TRUE(written && bytes == before) << "the list was not saved whole";
+            EXPECT_EQ(told, "Saved as:\r\n" + path + "\n");
+        }
+        DeleteFileA("saved-during-get.dat");
+        ExpectNothingLeft();
+    }
+    ClickButton(QuarnisWindows().hObsEditor, "Close");
+    ClickButton(QuarnisWindows().hEphEditor, "Close");
+}
+
+// A Save As sent while a long list is still being given to its window in slices saves the whole
+// list, or says the list is not ready and saves nothing (it saved the half given so far and said
+// "Saved as").
+TEST_F(QuarnisLists, ASaveWhileAListIsGivenInSlicesSavesItWholeOrNothing)
+{
+    SetStandInMode("many-obs 6000");
+    ChooseSavePath(WorkDirectory() + "\\eros-sliced.dat");
+    HANDLE thread = CreateThread(nullptr, 0, SendSaveWhileSliced, nullptr, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    GetForMinorPlanet(kErosRow, "Get Observations");
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    EXPECT_EQ(CountLines(text), 4 + 6000 + 1);
+    const std::vector<RecordedBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    std::string saved;
+    if (!ReadFile("eros-sliced.dat", saved)) {
+        EXPECT_EQ(boxes[0].text, NothingToSaveMessage(SavedResult::Observations, true));
+    } else {
+        EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + WorkDirectory() + "\\eros-sliced.dat");
+        EXPECT_TRUE(saved == ObservationFileText(text))
+            << "a list was saved before it was whole: " << CountLines(saved) << " of its " << CountLines(text) << " lines";
+    }
+    DeleteFileA("eros-sliced.dat");
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");
 }

@@ -11,6 +11,7 @@
 
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
+#include "WideText.h"
 #include "quarnis_support.h"
 #include "resource.h"
 #include "test_files.h"
@@ -148,4 +149,106 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
     EXPECT_EQ(TakeStandInLog().size(), 1u);
     EXPECT_TRUE(IsWindowVisible(w.hTextEditor));
     TakeBoxes();
+}
+
+namespace {
+
+// A name each of the file dialog's own refusals is given for: a device, a path too long for the
+// file system, and half of a character.
+struct RefusedName {
+    const char* what;
+    std::wstring name;
+    const char* said; // a piece of the box's text
+};
+
+const RefusedName kRefusedNames[] = {
+    {"a device name", L"con .dat", "is a device name"},
+    {"a path too long", L"D:\\" + std::wstring(290, L'q'), "too long for the file system"},
+    {"half of a character", L"half\xD800.py", "holds half of a character"},
+};
+
+struct UnderTheBoxCase {
+    const char* what;
+    std::vector<UnderTheBoxMessage> messages;
+};
+
+// What reaches the dialog or the program under the box: each twice, the second where a dialog
+// ended by the first would be cleaned up again.
+std::vector<UnderTheBoxCase> UnderTheBoxCases(bool sent)
+{
+    const auto twice = [sent](bool toDialog, UINT message, WPARAM wParam) {
+        return std::vector<UnderTheBoxMessage>{{toDialog, message, wParam, 0, sent}, {toDialog, message, wParam, 0, sent}};
+    };
+    return {
+        {"Cancel", twice(true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED))},
+        {"OK", twice(true, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED))},
+        {"WM_CLOSE", twice(true, WM_CLOSE, 0)},
+        {"the window menu's Close", twice(true, WM_SYSCOMMAND, SC_CLOSE)},
+        {"File > Open Python+Astroquery File again", twice(false, WM_COMMAND, IDM_OPEN_PYTHON_FILE)},
+        {"a command to the main window", twice(false, WM_COMMAND, IDM_SELECT_MINOR_PLANET)},
+    };
+}
+
+} // namespace
+
+// The file dialog's own box ("File Name", shown from inside the dialog when its OK refuses a name)
+// holds the dialog: nothing that reaches the dialog or the program under it ends or reopens the
+// dialog, posted or sent. Cancel posted to the dialog under its box ended it there (the main
+// window enabled behind the box), and a second Cancel, or the box's OK, then cleaned the dialog up
+// again inside Wine's comdlg32 and Quarnis crashed (4 of 4 directed tries, and the random input
+// it was found by). Each row: the dialog and its box stay up, no window of Quarnis is enabled
+// under the box, nothing opens, the dialog cancelled says "No file selected." once, and File >
+// Open Python+Astroquery File reads a chosen file again.
+TEST(QuarnisFileDialogBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
+{
+    HWND main = MainWindow();
+    SetOpenFileChooser(nullptr);
+    TakeBoxes();
+    // A script the reader refuses (a NUL in it): read once the dialog gave its name, run never.
+    const std::string script = WorkDirectory() + "\\modal-box-nul.py";
+    ASSERT_TRUE(WriteBytesNamed(script, std::string("print(1)\0\n", 10)));
+    const std::vector<UnderTheBoxMessage> directedSteps = {
+        {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
+        {false, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0, true},
+        {false, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0, false},
+        {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
+    };
+    for (const RefusedName& refused : kRefusedNames) {
+        std::vector<UnderTheBoxCase> cases = UnderTheBoxCases(false);
+        for (const UnderTheBoxCase& c : UnderTheBoxCases(true))
+            cases.push_back(c);
+        cases.push_back({"the steps that crashed Quarnis", directedSteps});
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const UnderTheBoxCase& c = cases[k];
+            SCOPED_TRACE(std::string(refused.what) + ", " + c.what + (k >= 6 && k < 12 ? " (sent)" : ""));
+            UnderTheFileDialogsBox seen;
+            seen.mainWindow = main;
+            seen.name = refused.name;
+            seen.messages = c.messages;
+            HANDLE cutter = StartCuttingUnderTheFileDialogsBox("Open", seen);
+            SendMessageA(main, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+            FinishTyping(cutter);
+            ASSERT_TRUE(seen.sawBox);
+            EXPECT_EQ(seen.boxCaption, "File Name");
+            EXPECT_NE(seen.boxText.find(refused.said), std::string::npos) << seen.boxText;
+            EXPECT_TRUE(seen.dialogAndBoxStayed);
+            EXPECT_TRUE(seen.enabledUnderTheBox.empty()) << seen.enabledUnderTheBox.front();
+            EXPECT_TRUE(seen.dialogStayedAfterTheBox);
+            EXPECT_TRUE(IsWindowEnabled(main));
+            EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hSelectAsteroid));
+            const std::vector<RecordedBox> boxes = TakeBoxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, "No file selected.");
+        }
+        // The real dialog gives a chosen file afterwards.
+        FileDialogAnswer answer;
+        HANDLE answerer = StartAnsweringFileDialog("Open", WideOfUtf8(script), answer);
+        SendMessageA(main, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        FinishTyping(answerer);
+        EXPECT_TRUE(answer.closed);
+        const std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("The script cannot be run:\r\n" + script), std::string::npos) << boxes[0].text;
+    }
+    DeleteFileW(WideOfUtf8(script).c_str());
 }

@@ -663,6 +663,10 @@ DWORD WINAPI SendCancelBehindSaveAs(void* parameter)
 // dialog has closed, its Cancel ends the query.
 TEST_F(QuarnisProcess, TheRunningQuerysCancelIsRefusedBehindAFileDialog)
 {
+    // The ephemeris list that the Save As saves (a window with no list of its own opens no dialog).
+    Get(true, "1P", "Get Ephemeris");
+    ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hEphEditor));
+    TakeBoxes();
     // Only a Cancel ends the query held by the silent service: the deadline lies beyond every wait.
     SetStandInMode("silent");
     SetQueryDeadline(2 * kHangGuardMilliseconds);
@@ -1226,7 +1230,9 @@ TEST_F(QuarnisProcess, AnEphemerisAddressWithoutItsPathIsNamedBeforeAnythingRuns
     EXPECT_EQ(boxes[0].caption, "Settings");
     EXPECT_EQ(boxes[0].text.rfind("The environment variable QUARNIS_EPHEMERIS_SERVICE cannot be used:", 0), 0u)
         << boxes[0].text;
-    EXPECT_NE(boxes[0].text.find("\"" + bare + "\", which has no path"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("QUARNIS_EPHEMERIS_SERVICE holds a value that has no path"), std::string::npos)
+        << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.find(bare), std::string::npos) << boxes[0].text;
     EXPECT_TRUE(TakeStandInLog().empty());
     EXPECT_FALSE(IsWindowVisible(QuarnisWindows().hEphEditor));
 }
@@ -1366,7 +1372,7 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
         const char* why;
     } refused[] = {
         {path, "[service]\r\norbit_service = " + base + "\r\nuser = M\xFCller\r\n",
-         "Line 3, which starts \"user\", holds bytes that are not UTF-8 (from byte "},
+         "Line 3, which sets user, holds bytes that are not UTF-8 (from byte "},
         {WorkDirectory() + "\\no-such-settings.ini", "", "It could not be opened ("},
         // Files that set nothing, or other than they seem to, which were read without a word and
         // sent the query to the public service with the built-in credential.
@@ -1376,7 +1382,8 @@ TEST_F(QuarnisProcess, ASettingsFileIsReadInEveryEditorsFormAndAnyOtherIsNamedWi
         {path, "\xEF\xBB\xBF\xEF\xBB\xBF[service]\r\norbit_service = " + base + "\r\n",
          "Line 1 starts with the byte-order mark (U+FEFF) again"},
         {path, "[service]\r\norbit_service = " + base + " ; the stand-in\r\n",
-         "Line 2 sets orbit_service to \""},
+         "Line 2 sets orbit_service to a value that holds a blank: an address holds none. A comment after a "
+         "value is part of the value"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.named);

@@ -6,6 +6,7 @@
 #include "HelpMenu.h"
 #include "ModalToProgram.h"
 #include "QuarnisWindows.h"
+#include "ResultWindow.h"
 #include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "resource.h"
@@ -492,6 +493,20 @@ namespace {
 
 int g_saveDialogsAsked = 0;
 
+// The ephemeris window shown with a list of its own (the window says what it shows, as a query's
+// answer leaves it), so that its Save As has a list to save; and emptied and hidden again.
+void ShowEphemerisWindowWithAList()
+{
+    SetDlgItemTextA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, "Ephemeris\r\nComet: 1P Halley\r\n");
+    ShowResultWindow(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, "Ephemeris Data", "1P Halley");
+}
+void HideEphemerisWindow()
+{
+    SetDlgItemTextA(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, "");
+    ForgetResultObject(QuarnisWindows().hEphEditor);
+    ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
+}
+
 bool CountSaveDialog(HWND, char*)
 {
     ++g_saveDialogsAsked;
@@ -520,7 +535,7 @@ TEST(QuarnisWindow, NoResultWindowCommandActsAndNoBoxShowsBehindAFileDialog)
     HWND window = MainWindow();
     TakeBoxes();
     const QuarnisWindowState& w = QuarnisWindows();
-    ShowWindow(w.hEphEditor, SW_SHOWNA);
+    ShowEphemerisWindowWithAList();
     for (HWND hidden : {w.hAbout, w.hObsEditor, w.hTextEditor, w.hOrbEle})
         ShowWindow(hidden, SW_HIDE);
     HWND action = MakeActionWindow(AskNoticesBehindTheDialog);
@@ -562,7 +577,7 @@ TEST(QuarnisWindow, NoResultWindowCommandActsAndNoBoxShowsBehindAFileDialog)
     EXPECT_EQ(g_saveDialogsAsked, 1);
     SetSaveFileChooser(nullptr);
     TakeBoxes();
-    ShowWindow(w.hEphEditor, SW_HIDE);
+    HideEphemerisWindow();
 }
 
 namespace {
@@ -596,7 +611,7 @@ TEST(QuarnisWindow, NoFileDialogOpensOverABox)
 {
     MainWindow();
     TakeBoxes();
-    ShowWindow(QuarnisWindows().hEphEditor, SW_SHOWNA);
+    ShowEphemerisWindowWithAList();
     g_saveDialogsAsked = g_openDialogsAsked = g_boxesShown = 0;
     SetSaveFileChooser(CountSaveDialog);
     SetOpenFileChooser(CountOpenDialog);
@@ -611,7 +626,7 @@ TEST(QuarnisWindow, NoFileDialogOpensOverABox)
     SetSaveFileChooser(nullptr);
     SetOpenFileChooser(nullptr);
     TakeBoxes();
-    ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
+    HideEphemerisWindow();
 }
 
 // Each selection opens with the focus on its object text, the text selected, so that a name typed

@@ -179,6 +179,15 @@ void WaitUntilPostedMessagesTaken()
     WaitUntil([expected] { return InterlockedCompareExchange(&g_markersTaken, 0, 0) >= expected; });
 }
 
+// Counts the markers and ticks the program's thread takes from now on (WaitUntilPostedMessagesTaken).
+HHOOK WatchTheProgramsThread(HWND mainWindow)
+{
+    if (!g_marker)
+        g_marker = RegisterWindowMessageA("Windows-side tests: a file dialog probe's marker");
+    g_mainWindow = mainWindow;
+    return SetWindowsHookExA(WH_GETMESSAGE, CountMarkersAndTicks, nullptr, GetWindowThreadProcessId(mainWindow, nullptr));
+}
+
 BOOL CALLBACK NoteEnabledWindow(HWND window, LPARAM lParam)
 {
     auto* prober = reinterpret_cast<Prober*>(lParam);
@@ -243,13 +252,93 @@ DWORD WINAPI ProbeFileDialog(void* parameter)
 
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe)
 {
-    if (!g_marker)
-        g_marker = RegisterWindowMessageA("Windows-side tests: a file dialog probe's marker");
-    g_mainWindow = probe.mainWindow;
-    const DWORD programThread = GetWindowThreadProcessId(probe.mainWindow, nullptr);
-    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountMarkersAndTicks, nullptr, programThread);
-    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr, hook};
+    auto* prober = new Prober{dialogCaption, &probe, nullptr, nullptr, WatchTheProgramsThread(probe.mainWindow)};
     return CreateThread(nullptr, 0, ProbeFileDialog, prober, 0, nullptr);
+}
+
+namespace {
+
+struct Cutter {
+    std::string caption;
+    UnderTheFileDialogsBox* seen;
+    HHOOK hook;
+};
+
+BOOL CALLBACK NoteEnabledUnderTheBox(HWND window, LPARAM lParam)
+{
+    auto* windows = reinterpret_cast<std::vector<HWND>*>(lParam);
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        windows->push_back(window);
+    return TRUE;
+}
+
+DWORD WINAPI CutUnderTheBox(void* parameter)
+{
+    const std::unique_ptr<Cutter> owned(static_cast<Cutter*>(parameter));
+    UnderTheFileDialogsBox* seen = owned->seen;
+    HWND dialog = nullptr;
+    const bool found = WaitUntil([&] { return (dialog = OwnDialog(owned->caption.c_str(), nullptr)) != nullptr; });
+    if (found) {
+        seen->sawDialog = true;
+        WaitUntilPostedMessagesTaken();
+        DWORD_PTR result = 0;
+        HWND combo = GetDlgItem(dialog, 0x47c);
+        HWND edit = combo ? reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETEDITCONTROL, 0, 0)) : nullptr;
+        if (!edit)
+            edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : GetDlgItem(dialog, 0x480);
+        SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(seen->name.c_str()), SMTO_NORMAL,
+                            kHangGuardMilliseconds, &result);
+        PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageW(edit, WM_KEYUP, VK_RETURN, 0);
+        HWND box = nullptr;
+        WaitUntil([&] { return (box = OwnDialog(nullptr, dialog)) != nullptr || !IsWindow(dialog); });
+        if (box) {
+            seen->sawBox = true;
+            char caption[256] = {};
+            GetWindowTextA(box, caption, sizeof caption);
+            seen->boxCaption = caption;
+            seen->boxText = BoxText(box);
+            for (const UnderTheBoxMessage& m : seen->messages) {
+                HWND target = m.toDialog ? dialog : seen->mainWindow;
+                if (m.sent)
+                    SendMessageTimeoutW(target, m.message, m.wParam, m.lParam, SMTO_NORMAL, kHangGuardMilliseconds,
+                                        &result);
+                else
+                    PostMessageW(target, m.message, m.wParam, m.lParam);
+            }
+            WaitUntilPostedMessagesTaken();
+            seen->dialogAndBoxStayed = IsWindow(box) && IsWindowVisible(box) && IsWindow(dialog) && IsWindowVisible(dialog);
+            std::vector<HWND> enabled;
+            EnumThreadWindows(GetWindowThreadProcessId(seen->mainWindow, nullptr), NoteEnabledUnderTheBox,
+                              reinterpret_cast<LPARAM>(&enabled));
+            for (HWND window : enabled) {
+                if (window == box)
+                    continue;
+                char text[256] = {};
+                GetWindowTextA(window, text, sizeof text);
+                seen->enabledUnderTheBox.push_back(text);
+            }
+            if (IsWindow(box))
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+            WaitUntil([box] { return !IsWindow(box); });
+            SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_NORMAL, kHangGuardMilliseconds, &result);
+            seen->dialogStayedAfterTheBox = IsWindow(dialog) && IsWindowVisible(dialog);
+        }
+        if (IsWindow(dialog))
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        WaitUntil([dialog] { return !IsWindow(dialog); });
+    }
+    if (owned->hook)
+        UnhookWindowsHookEx(owned->hook);
+    return 0;
+}
+
+} // namespace
+
+HANDLE StartCuttingUnderTheFileDialogsBox(const char* dialogCaption, UnderTheFileDialogsBox& seen)
+{
+    auto* cutter = new Cutter{dialogCaption, &seen, WatchTheProgramsThread(seen.mainWindow)};
+    return CreateThread(nullptr, 0, CutUnderTheBox, cutter, 0, nullptr);
 }
 
 HANDLE StartTypingLongName(const char* dialogCaption, const std::string& name, LongNameTyping& seen)

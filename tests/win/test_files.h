@@ -87,6 +87,40 @@ struct FileDialogProbe {
 // until it has closed. Join with FinishTyping once the command has returned.
 HANDLE StartProbingFileDialog(const char* dialogCaption, FileDialogProbe& probe);
 
+// A message that reaches a real file dialog's program while the dialog's own box is up: posted or
+// sent (as another process's come), to the dialog or to the program's main window.
+struct UnderTheBoxMessage {
+    bool toDialog; // the file dialog; else the main window
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool sent; // SendMessage from another thread; else PostMessage
+};
+
+// What a real file dialog of this program did when its own box (a name refused) was up and
+// messages reached it and the program under the box.
+struct UnderTheFileDialogsBox {
+    HWND mainWindow = nullptr;              // in: the program's main window
+    std::wstring name;                      // in: given whole to the dialog's name field, then Enter
+    std::vector<UnderTheBoxMessage> messages; // in: in this order, once the box is up
+    bool sawDialog = false;
+    bool sawBox = false;
+    std::string boxCaption;                 // the box over the dialog
+    std::string boxText;
+    // Once every message was taken: the dialog and its box were both still up, and these shown
+    // windows of the program (the box aside) were enabled.
+    bool dialogAndBoxStayed = false;
+    std::vector<std::string> enabledUnderTheBox;
+    bool dialogStayedAfterTheBox = false;   // the dialog was up once the box was closed
+};
+
+// Started before a command opens a real file dialog captioned `dialogCaption`: from a thread of
+// its own, waits for the dialog, gives it `seen.name` and Enter, waits for the box shown over it,
+// posts and sends the messages, waits until the program's thread took them, notes what stayed up
+// and what was enabled, closes the box, notes whether the dialog stayed, and cancels the dialog,
+// waiting until it has closed. Join with FinishTyping once the command has returned.
+HANDLE StartCuttingUnderTheFileDialogsBox(const char* dialogCaption, UnderTheFileDialogsBox& seen);
+
 // A hidden window of the calling thread that calls `action` whenever the message WM_APP reaches it:
 // posted from another thread, it runs in whatever message loop the thread is in then (a file
 // dialog's), as a timer's or an outside message's work does. The caller destroys it.

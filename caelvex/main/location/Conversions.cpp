@@ -83,8 +83,9 @@ CalendarTexts JulianDayToCalendarTexts(double julianDay)
         clock = SplitSexagesimal(0.0, kCalendarClockPrecision);
     long year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double second = 0;
-    // The date of the day's noon, clear of any rounding at its ends.
-    CAADate(midnight + (nextDay ? 1.5 : 0.5), true).Get(year, month, day, hour, minute, second);
+    // The date of the day's noon, clear of any rounding at its ends, in the calendar then in use.
+    const double noon = midnight + (nextDay ? 1.5 : 0.5);
+    CAADate(noon, noon >= kGregorianCalendarStart).Get(year, month, day, hour, minute, second);
     texts.valid = clock.finite && std::isfinite(second) && month >= 1 && month <= 12;
     if (!texts.valid)
         return texts;
@@ -246,7 +247,11 @@ const char* const kJulianDayHelpText =
     "The Julian Day (JD) is a continuous count of days from the beginning of the year -4712. The Julian Day "
     "begins at Greenwich mean noon (at 12 h UT).\n\r\n\r"
     "For example, the JD corresponding to 1957 October 4 at 19 hours 26 minutes 24 seconds is equal to "
-    "2436116.31.";
+    "2436116.31.\n\r\n\r"
+    "Dates are of the Gregorian calendar. A Julian day before 1582 October 15 converts to a date of the Julian "
+    "calendar, then in use: JD 2299160.0 is 1582 October 4 at 12 hours, the day before 1582 October 15. Years "
+    "are counted astronomically (the year before 1 is 0, so -4712 is 4713 BC). Dates from 1900 to 2100 convert "
+    "to Julian days.";
 
 const char* const kSiderealHelpText =
     "The mean sidereal time is the angle measured along the celestial equator from the mean vernal point "

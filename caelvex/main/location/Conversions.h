@@ -47,8 +47,10 @@ struct CalendarTexts {
     int monthIndex;          // 0 to 11
     std::string year, month, day, hour, minute, second;
 };
-// The calendar date and time of a Julian day: year, month number, day, hour and minute as plain
-// integers, the second with 1 decimal. The time is rounded to that tenth of a second first and
+// The calendar date and time of a Julian day: year (counted astronomically: the year before 1 is
+// 0), month number, day, hour and minute as plain integers, the second with 1 decimal. A day
+// before 1582 October 15 is dated in the Julian calendar, then in use, as Julian days are counted
+// (day 0 begins at noon of -4712 January 1); from that day on in the Gregorian calendar. The time is rounded to that tenth of a second first and
 // carried (Sexagesimal.h): never 60.0 s or 60 min, and 23:59:59.96 is 0:00:00.0 of the next day.
 CalendarTexts JulianDayToCalendarTexts(double julianDay);
 

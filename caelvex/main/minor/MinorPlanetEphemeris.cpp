@@ -1,12 +1,14 @@
 // Lines of the minor planet's ephemeris list.
 #include "MinorPlanetEphemeris.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
 #include "APC_Time.h"
+#include "DateRules.h"
 #include "TableLayout.h"
 #include "MathConstants.h"
 #include "Sexagesimal.h"
@@ -63,14 +65,19 @@ std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row)
 apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, const CalendarDate& start,
                                                  int numberOfDays, std::vector<std::string>& lines)
 {
+    // The start date and the days after it, to the tables' last day.
+    const int asked = numberOfDays < INT_MAX ? numberOfDays + 1 : INT_MAX;
+    const int dates = DaysWithinTableYears(start, asked);
     std::vector<apc::NumIntRow> rows;
     const apc::NumIntStatus status =
-        apc::NumIntEphemeris(elements, start.year, start.month, start.day, numberOfDays, 1.0, rows);
+        apc::NumIntEphemeris(elements, start.year, start.month, start.day, dates - 1, 1.0, rows);
     if (status != apc::NumInt_OK)
         return status;
     for (const apc::NumIntRow& row : rows) {
         lines.push_back(MinorPlanetEphemerisRow(row));
         lines.push_back("");
     }
+    if (dates < asked)
+        lines.push_back(kTablesEndLine);
     return status;
 }

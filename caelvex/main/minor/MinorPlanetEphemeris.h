@@ -14,6 +14,8 @@ std::vector<std::string> MinorPlanetEphemerisTitleRows(const char* headerName);
 std::string MinorPlanetEphemerisRow(const apc::NumIntRow& row);
 
 // Integrates the elements and appends numberOfDays + 1 dated rows from 0 h UT of the start date,
-// each followed by an empty row. On failure nothing is appended and the status says why.
+// each followed by an empty row; rows past 2100/12/31 are not listed, and the line that says the
+// table stops there ends it (kTablesEndLine of DateRules.h). On failure nothing is appended and
+// the status says why.
 apc::NumIntStatus AppendMinorPlanetEphemerisRows(const apc::NumIntElements& elements, const CalendarDate& start,
                                                  int numberOfDays, std::vector<std::string>& lines);

@@ -82,9 +82,12 @@ std::vector<std::string> MoonRiseTransitSetLines(const CalendarDate& start, int 
         return place;
     };
     // A date without a moonrise or moonset says whether the Moon stays up or down.
+    const int listed = DaysWithinTableYears(start, days);
     for (const LocalDateRow& row :
-         EventsByLocalDate(start, days, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
+         EventsByLocalDate(start, listed, observer.timeZoneHours, observer, moonAt, kMoonPlaceStep))
         AddRiseTransitSetDate(lines, "    " + DateText(row.date), row, AllDayCells(row, "Moon"));
+    if (listed < days)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -116,8 +119,9 @@ std::vector<std::string> MoonEphemerisLines(const CalendarDate& start, int days)
     if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
+    const int listed = DaysWithinTableYears(start, days);
     const double jd0 = StartOfDay(start);
-    for (int i = 1; i <= days; ++i) {
+    for (int i = 1; i <= listed; ++i) {
         // Every column for the row's 0 h UT, the theory evaluated in dynamical time.
         const double jd = jd0 + i - 1;
         const double tt = CAADynamicalTime::UTC2TT(jd);
@@ -128,6 +132,8 @@ std::vector<std::string> MoonEphemerisLines(const CalendarDate& start, int days)
         AddRow(lines, TableLine({"  " + DateText(DateOfDay(jd)), MoonEphemerisRaText(ra), MoonEphemerisDecText(dec),
                                  EclipticLongitudeText(lambda), EclipticLatitudeText(beta)}));
     }
+    if (listed < days)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -171,8 +177,9 @@ std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days
     if (!IsTableDate(start))
         return {};
     days = CutTableCount(days, kTableMaxDays);
+    const int listed = DaysWithinTableYears(start, days);
     const double jd0 = StartOfDay(start);
-    for (int n = 1; n <= days; ++n) {
+    for (int n = 1; n <= listed; ++n) {
         const double jd = jd0 + n - 1;
         const MoonIllumination now = MoonIlluminationAt(jd);
         const double D = 180 - now.phaseAngle;
@@ -182,6 +189,8 @@ std::vector<std::string> MoonDailyPhaseLines(const CalendarDate& start, int days
                                  MoonFixed(D, 1) + "°" + "  " + MoonDailyPhaseName(D, waxing, waning),
                                  MoonIlluminationText(now.fraction) + "%"}));
     }
+    if (listed < days)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -331,14 +340,6 @@ EclipseClocks ClocksOf(const CAALunarEclipseDetails& eclipse, double k)
 
 } // namespace
 
-int LimitEclipseYears(int startYear, int years)
-{
-    // A span starting in the last year still covers that year; in long arithmetic, so a start
-    // year near the int's ends does not overflow.
-    const long long available = 2101LL - startYear;
-    return available < years ? static_cast<int>(available) : years;
-}
-
 std::vector<std::string> LunarEclipseLines(int year, int month, int years)
 {
     std::vector<std::string> lines = {
@@ -394,5 +395,7 @@ std::vector<std::string> LunarEclipseLines(int year, int month, int years)
         }
         AddRow(lines, TableLine(cells));
     }
+    if (span.cut)
+        lines.push_back(kTablesEndLine);
     return lines;
 }

@@ -3,7 +3,8 @@
 // angles; the quarterly phases; the lunar eclipses. Each function gives the whole list, heading
 // lines first, every row followed by an empty line. Counts are cut to 366 days (201 years for the
 // eclipses); a start that is not a table date (IsTableDate of DateRules.h: years 1900-2100,
-// months 1-12, days 0-31) gives no lines at all.
+// months 1-12, days 0-31) gives no lines at all. A table asked to run past 2100/12/31 stops there
+// and ends with the line that says so (kTablesEndLine of DateRules.h).
 #include <string>
 #include <vector>
 
@@ -50,6 +51,3 @@ std::vector<std::string> MoonQuarterlyPhaseLines(int year, int month);
 // positions, in UT to the nearest minute, a contact on the day before or after marked "(-1d)" or
 // "(+1d)".
 std::vector<std::string> LunarEclipseLines(int year, int month, int years);
-// The number of years cut so that a table starts no later than in 2100: 2101 minus the start
-// year at most (a start in 2100 keeps one year).
-int LimitEclipseYears(int startYear, int years);

@@ -141,9 +141,10 @@ TableLines PlanetEphemerisLines(Planet planet, const CalendarDate& start, int ro
         TableLine({"Date (yyyy/mm/dd)", "Right Ascension", "Declination", "Distance (Sun)", "Distance (Earth)"}));
     lines.push_back(Rule(96));
 
+    const int listed = DaysWithinTableYears(start, count);
     const double firstDay = Convert_to_Julian(start.year, start.month, start.day) - 0.5;
     int labelMonth = start.month, labelDay = start.day, labelYear = start.year;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < listed; ++i) {
         // The row's 0 h UT, at which the series are evaluated in dynamical time.
         const double tt = CAADynamicalTime::UTC2TT(firstDay + i);
         const HeliocentricXYZ earth = EarthPositionAt(tt);
@@ -156,6 +157,8 @@ TableLines PlanetEphemerisLines(Planet planet, const CalendarDate& start, int ro
         lines.push_back("");
         AddDaytoDays(&labelYear, &labelMonth, &labelDay);
     }
+    if (listed < count)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -241,6 +244,7 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
     int listed = 1;
     bool anyListed = false;
     double previousKey = 0.0;
+    bool stopped = false;
     while (listed <= count) {
         double first = 0.0, second = 0.0;
         PhenomenaPair(kind, codes->phenomena, y, first, second);
@@ -251,16 +255,27 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
         DateOfInstant(CAADynamicalTime::TT2UTC(second), y2, m2, d2);
         const long keyYear = layout.keyIsFirst ? y1 : y2;
         if ((!anyListed || key != previousKey) && keyYear >= startYear) {
+            // The rows come in the order of time: the first with a date past the tables' last
+            // day ends the table.
+            stopped = IsPastTableYears(static_cast<int>(y1), static_cast<int>(m1), static_cast<int>(d1)) ||
+                      IsPastTableYears(static_cast<int>(y2), static_cast<int>(m2), static_cast<int>(d2));
+            if (stopped)
+                break;
             previousKey = key;
             anyListed = true;
             ++listed;
             lines.push_back(TableLine({"          " + DateText(y1, m1, d1), DateText(y2, m2, d2)}));
             lines.push_back("");
         }
+        // The search runs on past the tables' last year until it meets a key event past it: the
+        // key event nearest a decimal year lies within half a synodic period of it (Mars's, the
+        // longest, is 1.07 years). A planet without the kind's events (Uranus's stations) lists none.
         y += 0.1;
-        if (y < 1900.0 || y > 2100.0)
+        if (y > kLastYear + 3.0)
             break;
     }
+    if (stopped)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -287,8 +302,11 @@ TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, i
     };
     const double zone = observer.timeZoneHours;
     // A date without a rise or set says whether the planet stays up or down.
-    for (const LocalDateRow& row : EventsByLocalDate(start, count, zone, observer, planetAt, codes->placeStep))
+    const int listed = DaysWithinTableYears(start, count);
+    for (const LocalDateRow& row : EventsByLocalDate(start, listed, zone, observer, planetAt, codes->placeStep))
         AddRiseTransitSetDate(lines, "      " + DateText(row.date), row, AllDayCells(row, name));
+    if (listed < count)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -329,7 +347,10 @@ TableLines EquinoxSolsticeLines(int startYear, int years, const ObserverPlace& o
     // Listed in this order: March, June, September, December.
     double (*const instants[4])(long, bool) = {E::NorthwardEquinox, E::NorthernSolstice, E::SouthwardEquinox,
                                                E::SouthernSolstice};
-    for (int y = startYear; y <= startYear + years; ++y) {
+    // The start year and the years after it, to the tables' last.
+    const long long lastAsked = static_cast<long long>(startYear) + years;
+    const int last = lastAsked > kLastYear ? kLastYear : static_cast<int>(lastAsked);
+    for (int y = startYear; y <= last; ++y) {
         lines.push_back("    " + IntText(y));
         lines.push_back("");
         for (int quarter = 0; quarter < 4; ++quarter) {
@@ -341,5 +362,7 @@ TableLines EquinoxSolsticeLines(int startYear, int years, const ObserverPlace& o
         }
         lines.push_back(Rule(72));
     }
+    if (lastAsked > kLastYear)
+        lines.push_back(kTablesEndLine);
     return lines;
 }

@@ -24,7 +24,8 @@ constexpr int kPlanetPhenomenaMaxEvents = 12;
 // enters the Julian day linearly (day 0 is the previous month's last day); the row labels start
 // at the date as entered and advance by one calendar day. Rows are cut to 40; the Earth (or a
 // value outside the enumeration) or a date that is not a table date (IsTableDate of DateRules.h: years 1900-2100, months
-// 1-12, days 0-31) gives no lines at all.
+// 1-12, days 0-31) gives no lines at all. This table, the rising and setting and the equinoxes
+// asked to run past 2100/12/31 stop there and end with the line that says so (kTablesEndLine).
 TableLines PlanetEphemerisLines(Planet planet, const CalendarDate& start, int rows);
 
 // The right ascension and declination fields of one ephemeris row (RA and Dec in degrees).
@@ -34,8 +35,9 @@ std::string EphemerisDeclinationText(double decDegrees);
 // Kinds of phenomena table, as the page's four radio buttons choose them.
 enum PhenomenaKind { PhenomenaConjunctions, PhenomenaElongations, PhenomenaOppositions, PhenomenaStations };
 
-// Up to `events` (cut to 12) rows of the kind's events from the start year on, the search
-// stopping at 2100; the Earth or a start year outside 1900-2100 gives no lines at all. A row is
+// Up to `events` (cut to 12) rows of the kind's events from the start year on, to 2100/12/31:
+// fewer rows than asked end with the line that says the table stops there (kTablesEndLine of
+// DateRules.h); the Earth or a start year outside 1900-2100 gives no lines at all. A row is
 // one key event (the inferior conjunction, the western elongation, the opposition or station 1;
 // the first in the start year or later) with the other event of its own synodic cycle: the
 // superior conjunction or the conjunction that opens the cycle before the inferior conjunction or
@@ -53,7 +55,7 @@ TableLines PlanetPhenomenaLines(Planet planet, PhenomenaKind kind, int startYear
 // The Earth or a date that is not a table date gives no lines at all.
 TableLines PlanetRiseTransitSetLines(Planet planet, const CalendarDate& start, int rows, const ObserverPlace& observer);
 
-// Equinoxes and solstices of the years startYear to startYear + years, in the observer's local
+// Equinoxes and solstices of the years startYear to startYear + years (to 2100), in the observer's local
 // standard time (UT + its time zone). Each is labelled with the season it begins at the observer's
 // latitude: north of the equator the March equinox begins spring, the June solstice summer, the
 // September equinox autumn, the December solstice winter; south of it the opposite season; on the

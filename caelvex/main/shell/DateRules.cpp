@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "Convert_to_Julian.h"
 #include "Leap_Year_Test.h"
 
 bool IsYearInRange(int year)
@@ -21,6 +22,31 @@ int CutTableCount(int count, int most)
 {
     return count > most ? most : count;
 }
+
+namespace {
+
+// The day number of the tables' last day, 2100/12/31.
+int LastTableDay()
+{
+    return Convert_to_Julian(kLastYear, 12, 31);
+}
+
+} // namespace
+
+int DaysWithinTableYears(const CalendarDate& start, int days)
+{
+    const long long within = static_cast<long long>(LastTableDay()) -
+        Convert_to_Julian(start.year, start.month, start.day) + 1;
+    return within < days ? static_cast<int>(within < 0 ? 0 : within) : days;
+}
+
+bool IsPastTableYears(int year, int month, int day)
+{
+    return year > kLastYear || (year == kLastYear && Convert_to_Julian(year, month, day) > LastTableDay());
+}
+
+static_assert(kFirstYear == 1900 && kLastYear == 2100, "the line names the tables' years and their last day");
+const char kTablesEndLine[] = "The table stops at 2100/12/31: Caelvex computes its tables for the years 1900 to 2100.";
 
 int DaysInMonth(int year, int month)
 {

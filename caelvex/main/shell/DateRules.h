@@ -5,6 +5,10 @@
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
 
+// The Julian day of 1582 October 15, 0 h UT, the first day of the Gregorian calendar: an instant
+// before it is dated in the Julian calendar, then in use (Meeus, Astronomical Algorithms, ch. 7).
+constexpr double kGregorianCalendarStart = 2299160.5;
+
 // The years the user interface accepts: 1900 to 2100, both included.
 bool IsYearInRange(int year);
 
@@ -33,6 +37,17 @@ constexpr int kTableMaxYears = kLastYear - kFirstYear + 1;
 bool IsTableDate(const CalendarDate& date);
 // A count cut to at most `most` (smaller counts, 0 and negative ones too, are kept).
 int CutTableCount(int count, int most);
+
+// The tables list no date past the last day of kLastYear (2100/12/31), as no date before
+// kFirstYear is typed: a table asked to run past it stops there and ends with kTablesEndLine.
+// The number of days from `start` (a table date) on that fall on or before that day: `days`,
+// or fewer; counts of 0 and less are kept.
+int DaysWithinTableYears(const CalendarDate& start, int days);
+// True when the date lies after the tables' last day (it may run on past its month, as a table
+// date may: day 0 to 31).
+bool IsPastTableYears(int year, int month, int day);
+// The line a table ends with when it stopped at the tables' last day, below an empty line.
+extern const char kTablesEndLine[];
 
 // Reads a typed year as the dialogs do (atoi of at most 18 characters), refusing text whose number
 // does not fit an int: such text counts as out of range. True when the text held a year.

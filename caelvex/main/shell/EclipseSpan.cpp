@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AADate.h"
+#include "DateRules.h"
 
 namespace {
 
@@ -27,9 +28,17 @@ EclipseSpan EclipseSpanOf(int startYear, int startMonth, int years)
         span.lastLunation = 0;
         return span;
     }
-    span.endMonth = span.firstMonth + 12L * years;
+    // In long arithmetic, so a start year near the int's ends does not overflow.
+    long endYear = static_cast<long>(startYear) + years, endMonth = startMonth;
+    const long firstPastTables = (kLastYear + 1L) * 12;
+    span.cut = endYear * 12 + endMonth - 1 > firstPastTables;
+    if (span.cut) {
+        endYear = kLastYear + 1;
+        endMonth = 1;
+    }
+    span.endMonth = endYear * 12 + endMonth - 1;
     const double jdStart = CAADate::DateToJD(startYear, startMonth, 1, true);
-    const double jdEnd = CAADate::DateToJD(startYear + years, startMonth, 1, true);
+    const double jdEnd = CAADate::DateToJD(endYear, endMonth, 1, true);
     span.firstLunation = static_cast<long>(std::floor(LunationAt(jdStart))) - 1;
     span.lastLunation = static_cast<long>(std::ceil(LunationAt(jdEnd))) + 1;
     span.firstDay = jdStart;

@@ -13,9 +13,11 @@ struct EclipseSpan {
     long lastLunation;   // last New Moon to examine (below firstLunation: none)
     double firstDay;     // Julian day of the span's first 0 h UT
     double endDay;       // Julian day of the 0 h UT that ends it
+    bool cut;            // the years asked for ran past the tables' last year, at whose end it ends
 };
 
-// The span of `years` years from the start month; no years (or fewer) give an empty span with no
+// The span of `years` years from the start month, ended at the end of the tables' last year
+// (2100, DateRules.h) when it would run past it; no years (or fewer) give an empty span with no
 // lunations.
 EclipseSpan EclipseSpanOf(int startYear, int startMonth, int years);
 

@@ -156,8 +156,9 @@ std::vector<std::string> SunEphemerisLines(const CalendarDate& start, int rows)
     if (!IsTableDate(start))
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
+    const int listed = DaysWithinTableYears(start, rows);
     const double jd0 = CAADate(start.year, start.month, start.day, true).Julian();
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= listed; ++i) {
         const double jd = jd0 + i - 1;
         const double at = jd + 0.5;
         double alpha = 0, delta = 0, obliquity = 0;
@@ -168,6 +169,8 @@ std::vector<std::string> SunEphemerisLines(const CalendarDate& start, int rows)
             lines.push_back(EphemerisRow(jd, alpha, delta, obliquity));
         lines.push_back("");
     }
+    if (listed < rows)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -183,10 +186,13 @@ std::vector<std::string> SunRiseTransitSetLines(const CalendarDate& start, int r
     if (!IsTableDate(start))
         return {};
     rows = CutTableCount(rows, kTableMaxDays);
+    const int listed = DaysWithinTableYears(start, rows);
     // The rows answer the dates of the clock shown: local dates, or UT dates for UT.
     const double zone = localTime ? observer.timeZoneHours : 0.0;
-    for (const LocalDateRow& row : EventsByLocalDate(start, rows, zone, observer, SunPlaceAt, kSunPlaceStep))
+    for (const LocalDateRow& row : EventsByLocalDate(start, listed, zone, observer, SunPlaceAt, kSunPlaceStep))
         AddRiseTransitSetDate(lines, RowDateText(row), row, {DayLengthText(row)});
+    if (listed < rows)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 
@@ -197,7 +203,7 @@ namespace {
 // route itself.
 MinuteOfDay GreatestEclipseMinute(const CAASolarEclipseDetails& details)
 {
-    const auto minuteOf = [](double ut) { return NearestMinute(ut, ut >= 2299160.5); };
+    const auto minuteOf = [](double ut) { return NearestMinute(ut, ut >= kGregorianCalendarStart); };
     const double bound = CAAEclipses::EstimateBound;
     if (const std::optional<double> estimate = CAAEclipses::SolarGreatestEclipseEstimate(details)) {
         if (const std::optional<UtOffset> offset = UtOffsetOver(*estimate - bound, *estimate + bound)) {
@@ -241,6 +247,8 @@ std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int ye
                                    EclipseKind(details.Flags) + "  ;  " + EclipseCentrality(details.Flags)}));
         lines.push_back("");
     }
+    if (span.cut)
+        lines.push_back(kTablesEndLine);
     return lines;
 }
 

@@ -12,7 +12,8 @@
 // ascension and declination at 0 h UT with its ecliptic longitude and latitude, each row followed
 // by an empty line. rows < 1 gives the header only, rows above 366 are cut to 366, and a date that
 // is not a table date (IsTableDate of DateRules.h: years 1900-2100, months 1-12, days 0-31)
-// gives no lines at all.
+// gives no lines at all. A table of days, or of years of eclipses, asked to run past 2100/12/31
+// stops there and ends with the line that says so (kTablesEndLine of DateRules.h).
 std::vector<std::string> SunEphemerisLines(const CalendarDate& start, int rows);
 
 // The equatorial columns of an ephemeris row (degrees in), rounded to the second and carried; a
@@ -38,10 +39,8 @@ std::vector<std::string> SunRiseTransitSetLines(const CalendarDate& start, int r
 // Solar Eclipse Table: every eclipse dated from the first day of the start month for the number
 // of years (none before it), with date, time of greatest eclipse (from the full Sun and Moon
 // positions, UT to the nearest minute) and kind. Years are cut to 201; a start year outside
-// 1900-2100 or a month outside 1-12 gives no lines.
+// 1900-2100 or a month outside 1-12 gives no lines; years past 2100 are not listed, as below.
 std::vector<std::string> SolarEclipseLines(int startYear, int startMonth, int years);
-
-// (The number of years is cut to 2101 minus the typed year by LimitEclipseYears, MoonTables.h.)
 
 // The Solar Eclipse page's help; its example is a row the table prints (2017/08/21, 18:25).
 extern const char* const kSolarEclipseHelpText;

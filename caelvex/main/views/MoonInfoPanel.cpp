@@ -10,6 +10,7 @@
 #include "Instant.h"
 #include "AAMoon.h"
 #include "AAMoonPhases.h"
+#include "DateRules.h"
 #include "EventClock.h"
 #include "GetLunarRaDecByJulian.h"
 #include "MoonIllumination.h"
@@ -73,7 +74,7 @@ void SolarEclipse(std::vector<PlacedText>& out, double JD0, const CalendarDate& 
         if (std::fabs(details.TimeOfMaximumEclipse - (JD0 + 0.5)) > 2)
             continue;
         const double jd = CAADynamicalTime::TT2UTC(CAAEclipses::SolarGreatestEclipse(details));
-        const MinuteOfDay t = NearestMinute(jd, jd >= 2299160.5);
+        const MinuteOfDay t = NearestMinute(jd, jd >= kGregorianCalendarStart);
         if (!SameDate(t, date))
             continue;
         std::string type, centrality;

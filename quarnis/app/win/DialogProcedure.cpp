@@ -6,6 +6,7 @@
 #include "QueryCommands.h"
 #include "ResultCommands.h"
 #include "QuarnisWindows.h"
+#include "Surroundings.h"
 #include "resource.h"
 
 namespace {
@@ -43,7 +44,8 @@ int ClosingCommandOf(HWND dialog)
 
 INT_PTR CALLBACK DlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (CommandRefusedWhileModalUp(message, wParam)) // a file dialog or box is modal to the program
+    // A file dialog or box is modal to the program; once it is closing no command acts.
+    if (CommandRefusedWhileModalUp(message, wParam) || CommandDroppedWhileClosing(message))
         return TRUE;
     if (message != WM_COMMAND)
         return FALSE;

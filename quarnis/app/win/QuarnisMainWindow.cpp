@@ -113,7 +113,8 @@ void OnMenuCommand(HWND window, int id)
 
 LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CommandRefusedWhileModalUp(message, wParam)) // a file dialog or box is modal to the program
+    // A file dialog or box is modal to the program; once it is closing no command acts.
+    if (CommandRefusedWhileModalUp(message, wParam) || CommandDroppedWhileClosing(message))
         return 0;
     switch (message) {
     case WM_CREATE:

@@ -301,15 +301,15 @@ ShownResult RunQueryOfKind(const Query& query, const QueryKind& kind, HWND& answ
 
 // Runs a query of its kind within its run (ScriptRunScope, made by the caller) and ends the run:
 // its result window or its message, and the window of the running query closes before the message
-// shows and the list settles. When Quarnis was asked to close meanwhile, nothing is told: the run
-// only ends, and its scope then closes Quarnis.
+// shows and the list settles. When Quarnis was asked to close meanwhile (a close still waiting
+// too), nothing is told: the run only ends, and its scope then closes Quarnis.
 void RunQueryInProgress(const Query& query, const QueryKind& kind)
 {
     HWND answeredWindow = nullptr;
     const ShownResult shown = RunQueryOfKind(query, kind, answeredWindow);
     if (answeredWindow && IsWindow(answeredWindow))
         DestroyWindow(answeredWindow);
-    if (!ClosingAsked())
+    if (!CloseAskedBeforeTheEnd())
         FinishResult(shown);
 }
 

@@ -9,7 +9,6 @@
 #include "QuarnisWindows.h"
 #include "Diagnostics.h"
 #include "Saving.h"
-#include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "resource.h"
@@ -26,13 +25,13 @@
 
 namespace {
 
-// Saves the list as its file holds it: the observation list with its degree signs as the byte
-// B0, as its files have always held them (ObservationFileText).
-void SaveListOf(HWND listDialog, int edit, SavedResult kind, const char* resultFile)
+// Saves the list the window shows, as its file holds it: the observation list with its degree
+// signs as the byte B0, as its files have always held them (ObservationFileText). The list's text
+// is what the user sees, edited or not; a list not yet whole is not saved (SaveResultAs).
+void SaveListOf(HWND listDialog, int edit, SavedResult kind)
 {
     const std::string shown = DialogItemText(listDialog, edit);
     SaveResultAs(listDialog, kind, kind == SavedResult::Observations ? ObservationFileText(shown) : shown);
-    RemoveIfPresent(resultFile);
 }
 
 } // namespace
@@ -246,7 +245,7 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
 
 void OnSaveObservations()
 {
-    SaveListOf(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations, "MPC_obs_data.txt");
+    SaveListOf(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT, SavedResult::Observations);
 }
 
 void OnObservationsHelp(HWND dialog)
@@ -342,7 +341,7 @@ ShownResult ShowEphemerisAnswer(const Query& query, const EphemerisAnswer& answe
 
 void OnSaveEphemeris()
 {
-    SaveListOf(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, SavedResult::Ephemeris, "MPC_data.csv");
+    SaveListOf(QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT, SavedResult::Ephemeris);
 }
 
 void OnEphemerisHelp(HWND dialog)

@@ -8,7 +8,6 @@
 #include "DialogTexts.h"
 #include "QuarnisWindows.h"
 #include "Saving.h"
-#include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WorkFolder.h"
 #include "resource.h"
@@ -103,9 +102,6 @@ void OnSaveElements(ObjectKind kind)
 {
     const ElementsDialogs dialogs = DialogsOf(kind);
     SaveResultAs(dialogs.result, SavedResult::Elements, DialogItemText(dialogs.result, dialogs.edit));
-    // The answer file of a query that runs meanwhile is its own.
-    if (!QueryRunning())
-        RemoveIfPresent("MPC_data.txt");
 }
 
 void OnCloseElements(ObjectKind kind)

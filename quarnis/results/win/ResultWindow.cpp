@@ -31,6 +31,14 @@ const std::string& ResultObjectOf(HWND window)
     return none;
 }
 
+bool ResultShown(HWND window)
+{
+    for (const auto& shown : ShownObjects())
+        if (shown.first == window)
+            return true;
+    return false;
+}
+
 void ForgetResultObject(HWND window)
 {
     auto& shown = ShownObjects();

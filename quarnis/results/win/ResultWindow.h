@@ -38,6 +38,10 @@ ShownResult ShowResultWindow(HWND dialog, int edit, const std::string& title, co
 // "" for a window that shows no answer. Forgotten when the window is emptied or closed.
 const std::string& ResultObjectOf(HWND window);
 void ForgetResultObject(HWND window);
+// True while the window shows an answer whole: from ShowResultWindow, which comes once its list
+// has been given whole, until it is emptied or closed (ForgetResultObject). Only then has it
+// anything to save: while its query runs it is emptied, and then given its list in slices.
+bool ResultShown(HWND window);
 
 // Once the window of the query's run has closed: the list of the window shown with the caret
 // before its first character, nothing selected, the first line at the top (the dialog's

@@ -2,6 +2,7 @@
 #include "Saving.h"
 #include "DiskFile.h"
 #include "ResultWindow.h"
+#include "ScriptRunner.h"
 #include "Surroundings.h"
 #include "WideText.h"
 #include "WindowsText.h"
@@ -98,6 +99,12 @@ std::string DocumentsFolder()
 
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
 {
+    // Only a whole answer is saved: the text of a window being filled is a part of its list.
+    if (!ResultShown(owner)) {
+        QuarnisMessageBox(owner, NothingToSaveMessage(kind, RunInProgress()).c_str(), "Save",
+                          MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     // Named from the object of the window saved, never from what another window or a later query
     // holds.
     const std::string& object = ResultObjectOf(owner);

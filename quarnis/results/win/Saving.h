@@ -23,5 +23,8 @@ void SetLastSavedFileName(const char* path);
 
 // The Save As dialog of the result window `owner`: proposes a name of the result's own kind for
 // the object that window shows (ResultObjectOf; in the folder last saved to while it exists,
-// otherwise in the Documents folder), then saves the text there.
+// otherwise in the Documents folder), then saves the text there. A window that shows no answer
+// whole (ResultShown: its query runs, or its list is still being given) opens no dialog: a box
+// says why there is nothing to save (NothingToSaveMessage). Nothing else is touched: no file of a
+// query, which may be running.
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text);

@@ -65,13 +65,13 @@ std::string SettingPython(HWND owner, const ServiceSettings& settings, bool& ref
         return std::string();
     refused = true;
     if (!IsFullWindowsPath(settings.python)) {
-        QuarnisMessageBox(owner, PythonSettingMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(owner, PythonSettingMessage().c_str(), "Error", MB_OK | MB_ICONERROR);
         return std::string();
     }
     // Checked as the system will read it ("python.bat." names python.bat).
     const std::string program = CanonicalPath(settings.python);
     if (!NamesProgramFile(program)) {
-        QuarnisMessageBox(owner, PythonNotProgramMessage(settings.python).c_str(), "Error", MB_OK | MB_ICONERROR);
+        QuarnisMessageBox(owner, PythonNotProgramMessage().c_str(), "Error", MB_OK | MB_ICONERROR);
         return std::string();
     }
     refused = false;

@@ -152,15 +152,14 @@ struct RunningQuery {
     HWND window = nullptr;
 };
 // The runner's state: the deadline of every query, the query that runs, and the run in progress
-// (ScriptRunScope): how many scopes of it live, what it asks for, and whether Quarnis was asked to
-// close meanwhile.
+// (ScriptRunScope): how many scopes of it live and what it asks for. Whether Quarnis was asked to
+// close meanwhile is the main window's (MainWindowClosing).
 struct ScriptRunnerRecord {
     unsigned deadline = kQueryDeadlineMilliseconds;
     RunningQuery query;
     int runScopes = 0;
     const QueryWords* runWords = nullptr; // null for a user's own script
     std::string runObject;
-    bool closeAsked = false;
 };
 ScriptRunnerRecord g_runner;
 
@@ -383,6 +382,9 @@ void SayQueryRuns(HWND owner)
 
 bool RefuseWhileQueryRuns(HWND owner)
 {
+    // Once Quarnis is to close nothing starts, and nothing is said.
+    if (ClosingAsked())
+        return true;
     if (!g_runner.query.running && g_runner.runScopes == 0)
         return false;
     SayQueryRuns(owner);
@@ -395,7 +397,6 @@ ScriptRunScope::ScriptRunScope(const QueryWords* words, const std::string& objec
         return;
     g_runner.runWords = words;
     g_runner.runObject = words ? object : std::string();
-    g_runner.closeAsked = false;
 }
 
 ScriptRunScope::~ScriptRunScope()
@@ -404,9 +405,8 @@ ScriptRunScope::~ScriptRunScope()
         return;
     g_runner.runWords = nullptr;
     g_runner.runObject.clear();
-    if (!g_runner.closeAsked)
+    if (!ClosingAsked())
         return;
-    g_runner.closeAsked = false;
     if (HWND main = HostMainWindow())
         PostMessageW(main, WM_CLOSE, 0, 0);
 }
@@ -417,12 +417,39 @@ bool CloseWaitsForRun()
 {
     if (g_runner.runScopes == 0)
         return false;
-    g_runner.closeAsked = true;
+    SetMainWindowClosing();
     CancelQuery();
     return true;
 }
 
-bool ClosingAsked() { return g_runner.runScopes > 0 && g_runner.closeAsked; }
+bool ClosingAsked() { return MainWindowClosing(); }
+
+namespace {
+
+// Takes the first message of `kind` waiting for `window` when `isClose` says it asks to close,
+// and hands it to the window. True when it took one.
+bool TakeWaitingClose(HWND window, UINT kind, bool (*isClose)(const MSG& message))
+{
+    MSG message;
+    if (!PeekMessageW(&message, window, kind, kind, PM_NOREMOVE) || !isClose(message))
+        return false;
+    PeekMessageW(&message, window, kind, kind, PM_REMOVE);
+    DispatchMessageW(&message);
+    return true;
+}
+
+} // namespace
+
+bool CloseAskedBeforeTheEnd()
+{
+    HWND main = HostMainWindow();
+    if (main && RunInProgress() && !ClosingAsked()) {
+        TakeWaitingClose(main, WM_CLOSE, [](const MSG&) { return true; }) ||
+            TakeWaitingClose(main, WM_SYSCOMMAND, [](const MSG& m) { return (m.wParam & 0xFFF0) == SC_CLOSE; }) ||
+            TakeWaitingClose(main, WM_COMMAND, [](const MSG& m) { return LOWORD(m.wParam) == IDM_EXIT; });
+    }
+    return ClosingAsked();
+}
 
 bool RunPythonScript(HWND owner, const ScriptRun& run, const std::vector<std::string>& scriptAndArguments,
                      int& status, bool* endedAtDeadline, bool* cancelled, const AnswerReader& readAnswer,

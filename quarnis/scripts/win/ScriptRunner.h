@@ -64,7 +64,8 @@ HWND QueryRunningWindow();
 // ends with kScriptCancelled. Nothing when no query runs.
 void CancelQuery();
 // When a query runs (a run is in progress, ScriptRunScope): one message box owned by `owner`
-// saying so, and true (the caller starts nothing). False otherwise.
+// saying so, and true (the caller starts nothing). True and nothing said once Quarnis is to close
+// (ClosingAsked). False otherwise.
 bool RefuseWhileQueryRuns(HWND owner);
 
 // A command's whole run of a script, from its first step to its result shown (a Get's, a user's
@@ -87,8 +88,15 @@ public:
 bool RunInProgress();
 // Asked when Quarnis is to close (File > Exit, the main window's close): when a run is in
 // progress, cancels its query (its script ends at once), keeps the close for the run's end and
-// returns true, and the caller closes nothing now. False when no run is in progress.
+// returns true, and the caller closes nothing now; from then on Quarnis is closing
+// (SetMainWindowClosing: nothing more is told, no command acts). False when no run is in progress.
 bool CloseWaitsForRun();
-// True once closing was asked during the run in progress: the run then tells nothing more (no
-// result, no message), it only ends.
+// True once closing was asked during a run: the run then tells nothing more (no result, no
+// message), it only ends, and nothing else starts.
 bool ClosingAsked();
+// Asked by the owner of a run once its script has ended, before it tells how the run ended (a
+// result, a box): a close of the main window already waiting in its queue (WM_CLOSE posted, the
+// window menu's Close, File > Exit) is taken now, as the close during the run that it is (a box
+// telling the end would drop it: a command posted while a box is up reaches no window). True
+// when Quarnis is then closing (ClosingAsked).
+bool CloseAskedBeforeTheEnd();

@@ -74,8 +74,8 @@ bool SettingsForQuery(HWND window, ServiceSettings& settings)
     settings = SettingsAndProblem(problem, caption);
     if (problem.empty())
         return true;
-    // The settings file's message quotes its lines, decoded: UTF-8 (the path made UTF-8 with them);
-    // a variable's message quotes its value as read, UTF-8 too.
+    // The message is UTF-8: the settings file's names the file by its path (made UTF-8), and the
+    // line and setting by number and key; neither quotes a line or value it refuses.
     QuarnisTextMessageBox(window, problem, caption, MB_OK | MB_ICONERROR);
     return false;
 }

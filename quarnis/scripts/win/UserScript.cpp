@@ -132,7 +132,8 @@ int OpenPythonFile(HWND window)
         errorLines = LastErrorStreamLines(errors, kErrorStreamLinesShown, kErrorStreamLineWidth, &naming);
     }
     DeleteQueryFile("mpc-fetch.py");
-    if (!ran || ClosingAsked())
+    // A close asked while the script ran (one still waiting too) ends the run without a word.
+    if (!ran || CloseAskedBeforeTheEnd())
         return 0;
     if (ended) {
         QuarnisMessageBox(window, UserScriptTimedOutMessage(QueryDeadline()).c_str(), "Open File", MB_OK | MB_ICONERROR);

@@ -15,9 +15,10 @@
 namespace {
 
 // What the program and its tests put in place of the system's boxes, dialogs and clock, the main
-// window, and the folders file dialogs showed.
+// window and whether it is to close, and the folders file dialogs showed.
 struct SurroundingsRecord {
     HWND mainWindow = nullptr;
+    bool mainWindowClosing = false;
     MessageBoxSink messageBoxSink = nullptr;
     FileChooser saveChooser = nullptr;
     FileChooser openChooser = nullptr;
@@ -139,6 +140,14 @@ void SetMainWindow(HWND window) { g_surroundings.mainWindow = window; }
 
 HWND HostMainWindow() { return g_surroundings.mainWindow; }
 
+void SetMainWindowClosing() { g_surroundings.mainWindowClosing = true; }
+
+bool MainWindowClosing() { return g_surroundings.mainWindowClosing; }
+
+bool CommandDroppedWhileClosing(UINT message)
+{
+    return g_surroundings.mainWindowClosing && (message == WM_COMMAND || message == BM_CLICK);
+}
 void AnswerSentMessagesAndPaint()
 {
     MSG message;
@@ -155,6 +164,9 @@ namespace {
 // A box of UTF-8 text, shown as its characters.
 int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type)
 {
+    // Nothing more is told once Quarnis is closing: a box would hold the close until it was closed.
+    if (g_surroundings.mainWindowClosing)
+        return IDOK;
     // Asked for behind a file dialog or another box: shown once that has closed (its boxes only
     // inform).
     if (BoxWaitsWhileModalUp(caption + '\n' + text, [=] {

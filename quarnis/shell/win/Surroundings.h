@@ -14,6 +14,17 @@
 void SetMainWindow(HWND window);
 HWND HostMainWindow();
 
+// Told once the main window is to close as soon as the run in progress has ended (a close asked
+// during a run waits for its end): from then on Quarnis tells nothing more, no box shows
+// (QuarnisMessageBox returns IDOK at once) and no command of its windows acts
+// (CommandDroppedWhileClosing), however it comes, until the window is gone. Never undone.
+void SetMainWindowClosing();
+bool MainWindowClosing();
+// True when `message` is a command (WM_COMMAND, a button's BM_CLICK) and the main window is to
+// close: the window procedure that takes it returns at once, acting on nothing and saying nothing
+// (a Get asked then showed that a query runs, and its box held the close until it was closed).
+bool CommandDroppedWhileClosing(UINT message);
+
 // Lets the window thread answer what other threads sent it and paint what waits to be painted,
 // taking no input, so no command starts: called between the steps of a command that hides,
 // shows, fills or destroys windows (each a round of activation, layout and painting under Wine),

@@ -320,14 +320,10 @@ namespace {
 
 INT_PTR LunarEclipseGo(HWND page)
 {
-    // The year is checked before the number of years is cut to end in the program's last year.
     TableStart start{};
-    if (!ReadTableEntry(page, TableMonth(), 0, IDC_LUNAR_ECLIPSE_YEAR, IDC_LUNAR_ECLIPSE_YEARS, kYearsCount, &start))
-        return TRUE;
-    const int years = LimitEclipseYears(start.date.year, start.count);
-    if (years != start.count)
-        SetField(page, IDC_LUNAR_ECLIPSE_YEARS, MoonInt(years));
-    FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST), LunarEclipseLines(start.date.year, start.date.month, years));
+    if (ReadTableEntry(page, TableMonth(), 0, IDC_LUNAR_ECLIPSE_YEAR, IDC_LUNAR_ECLIPSE_YEARS, kYearsCount, &start))
+        FillTableList(GetDlgItem(page, IDC_LUNAR_ECLIPSE_LIST),
+                      LunarEclipseLines(start.date.year, start.date.month, start.count));
     return TRUE;
 }
 

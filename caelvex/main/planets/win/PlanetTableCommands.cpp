@@ -319,14 +319,9 @@ namespace {
 
 INT_PTR EquinoxSolsticeGo(HWND page)
 {
-    // The year is checked before the number of years is cut to end in the program's last year.
     TableStart entry{};
-    if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
-        return TRUE;
-    const int years = LimitEclipseYears(entry.date.year, entry.count);
-    if (years != entry.count)
-        SetFieldInt(page, IDC_EQUINOX_YEARS, years);
-    FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.date.year, years, Observer()));
+    if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_EQUINOX_YEAR, IDC_EQUINOX_YEARS, kYearsCount, &entry))
+        FillTableList(GetDlgItem(page, IDC_EQUINOX_LIST), EquinoxSolsticeLines(entry.date.year, entry.count, Observer()));
     return TRUE;
 }
 

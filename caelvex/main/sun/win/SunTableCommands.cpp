@@ -50,16 +50,12 @@ INT_PTR SunRiseTransitSetGo(HWND page)
     return TRUE;
 }
 
-// The year is checked before the number of years is cut to end in the program's last year.
 INT_PTR SolarEclipseGo(HWND page)
 {
     TableStart start{};
-    if (!ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
-        return TRUE;
-    const int years = LimitEclipseYears(start.date.year, start.count);
-    if (years != start.count)
-        SetFieldInt(page, IDC_SOLAR_ECLIPSE_YEARS, years);
-    FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST), SolarEclipseLines(start.date.year, start.date.month, years));
+    if (ReadTableEntry(page, TablePages().tableMonthIndex + 1, 0, IDC_SOLAR_ECLIPSE_YEAR, IDC_SOLAR_ECLIPSE_YEARS, kYearsCount, &start))
+        FillTableList(GetDlgItem(page, IDC_SOLAR_ECLIPSE_LIST),
+                      SolarEclipseLines(start.date.year, start.date.month, start.count));
     return TRUE;
 }
 
