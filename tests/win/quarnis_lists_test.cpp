@@ -93,6 +93,33 @@ protected:
 
 const int kErosRow = 53;
 
+// The edits of long texts lay out their lines asking Wine nothing for each (bench/README.md: the
+// 16 MB answer made 214,083 system calls, 71,819 file opens of ~/.Xdefaults among them): each
+// keeps a device context of its own with its font selected, that font's smoothing named (a font of
+// default or proof quality makes Wine ask the X server's resources at every selection).
+TEST_F(QuarnisLists, TheLongTextsEditsKeepTheirOwnDeviceContextAndAFontOfNamedSmoothing)
+{
+    const std::pair<HWND, int> edits[] = {{QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT},
+                                          {QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT},
+                                          {QuarnisWindows().hNameEditor, IDC_SCRIPT_EDIT},
+                                          {QuarnisWindows().hCometNameEditor, IDC_COMET_SCRIPT_EDIT}};
+    for (const auto& edit : edits) {
+        HWND control = GetDlgItem(edit.first, edit.second);
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(edit.second);
+        EXPECT_TRUE(GetClassLongPtrW(control, GCL_STYLE) & CS_OWNDC);
+        LOGFONTW font = {};
+        ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font));
+        EXPECT_TRUE(font.lfQuality == NONANTIALIASED_QUALITY || font.lfQuality == ANTIALIASED_QUALITY ||
+                    font.lfQuality == CLEARTYPE_QUALITY)
+            << static_cast<int>(font.lfQuality);
+        // The font the edit lays its lines out in is the one its own device context holds.
+        HDC own = GetDC(control);
+        EXPECT_EQ(GetCurrentObject(own, OBJ_FONT), reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        ReleaseDC(control, own);
+    }
+}
+
 TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
 {
     GetForMinorPlanet(kErosRow, "Get Observations");

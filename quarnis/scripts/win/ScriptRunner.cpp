@@ -1,6 +1,7 @@
 // The run of a query's script, its deadline and the window that shows it.
 #include "ScriptRunner.h"
 #include "Diagnostics.h"
+#include "DialogTexts.h"
 #include "ErrorStreamPipe.h"
 #include "ModalToProgram.h"
 #include "PythonCommand.h"
@@ -178,6 +179,12 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return TRUE;
     switch (message) {
     case WM_INITDIALOG:
+        // Its text is painted anew every second: in a font of named smoothing, which Wine selects
+        // without asking the X server (FontOfNamedSmoothing).
+        SendDlgItemMessageW(window, IDC_QUERY_RUNNING_TEXT, WM_SETFONT,
+                            reinterpret_cast<WPARAM>(FontOfNamedSmoothing(reinterpret_cast<HFONT>(
+                                SendDlgItemMessageW(window, IDC_QUERY_RUNNING_TEXT, WM_GETFONT, 0, 0)))),
+                            FALSE);
         SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
         SetTimer(window, 1, 500, nullptr);
         return TRUE;

@@ -65,6 +65,29 @@ BYTE SystemFontQuality()
     return type == FE_FONTSMOOTHINGCLEARTYPE ? CLEARTYPE_QUALITY : ANTIALIASED_QUALITY;
 }
 
+WNDPROC g_editProcedure = nullptr;
+
+// A list edit is an edit with a device context of its own that keeps the edit's font selected,
+// its font of a named quality: the edit takes a window's device context and selects its font
+// into it for every line it lays out, and a window without a context of its own is given a fresh
+// one each time (which selects the system font first): for the 10,000 lines of the longest list,
+// 30,000 selections, each a question to the X server.
+LRESULT CALLBACK ListEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_SETFONT || !wParam)
+        return CallWindowProcW(g_editProcedure, edit, message, wParam, lParam);
+    HFONT font = FontOfNamedSmoothing(reinterpret_cast<HFONT>(wParam));
+    const LRESULT result = CallWindowProcW(g_editProcedure, edit, message, reinterpret_cast<WPARAM>(font), lParam);
+    HDC own = GetDC(edit);
+    if (own) {
+        SelectObject(own, font);
+        ReleaseDC(edit, own);
+    }
+    return result;
+}
+
+} // namespace
+
 // The font `font` with its smoothing named (NONANTIALIASED_QUALITY or ANTIALIASED_QUALITY, or
 // the system's, when it names neither: a dialog's font is of proof quality): the same font as it
 // shows, made once for each font asked for (by its description) and kept for the program's life.
@@ -72,7 +95,7 @@ BYTE SystemFontQuality()
 // a window's device context (on a display that holds none, it reads ~/.Xdefaults and
 // ~/.Xdefaults-<host> anew each time), and an edit selects its font for every line it lays out:
 // 44,000 file opens for the list of 10,000 observations.
-HFONT FontOfNamedQuality(HFONT font)
+HFONT FontOfNamedSmoothing(HFONT font)
 {
     LOGFONTW description = {};
     if (!GetObjectW(font, sizeof description, &description) || description.lfQuality == NONANTIALIASED_QUALITY ||
@@ -89,29 +112,6 @@ HFONT FontOfNamedQuality(HFONT font)
     made.push_back({description, named});
     return named;
 }
-
-WNDPROC g_editProcedure = nullptr;
-
-// A list edit is an edit with a device context of its own that keeps the edit's font selected,
-// its font of a named quality: the edit takes a window's device context and selects its font
-// into it for every line it lays out, and a window without a context of its own is given a fresh
-// one each time (which selects the system font first): for the 10,000 lines of the longest list,
-// 30,000 selections, each a question to the X server.
-LRESULT CALLBACK ListEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_SETFONT || !wParam)
-        return CallWindowProcW(g_editProcedure, edit, message, wParam, lParam);
-    HFONT font = FontOfNamedQuality(reinterpret_cast<HFONT>(wParam));
-    const LRESULT result = CallWindowProcW(g_editProcedure, edit, message, reinterpret_cast<WPARAM>(font), lParam);
-    HDC own = GetDC(edit);
-    if (own) {
-        SelectObject(own, font);
-        ReleaseDC(edit, own);
-    }
-    return result;
-}
-
-} // namespace
 
 bool RegisterListEditClass()
 {

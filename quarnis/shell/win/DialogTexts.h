@@ -23,6 +23,13 @@ void DrawFailureText(const std::string& text);
 // settings give a font of default quality (the same look), so that laying out its lines asks
 // Wine and the X server nothing for each line. Registered before the dialogs are made (false
 // when it could not be; again, it changes nothing).
+// The font `font` with its smoothing named: NONANTIALIASED_QUALITY or ANTIALIASED_QUALITY as it
+// is, any other (default, proof: a dialog's font) as the system's settings smooth a font of default
+// quality, so the same font as it shows. Wine asks the X server's resources at every selection of
+// a font of any other quality. Made once for each font (by its description), kept for the
+// program's life; `font` itself when it cannot be made.
+HFONT FontOfNamedSmoothing(HFONT font);
+
 constexpr const wchar_t* kListEditClass = L"QuarnisListEdit";
 bool RegisterListEditClass();
 
