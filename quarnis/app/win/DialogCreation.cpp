@@ -45,6 +45,8 @@ void CreateQuarnisDialogs(HWND window)
         }
         if (entry.id == IDD_ELEMENT_HELP)
             InitElementHelp(dialog);
+        // Each paint of a control selects its font: of named smoothing, it asks the X server nothing.
+        UseFontsOfNamedSmoothing(dialog);
         ShowWindow(dialog, SW_HIDE);
     }
     // Result and script edits hold texts of any length (a long observation list included).

@@ -181,10 +181,7 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG:
         // Its text is painted anew every second: in a font of named smoothing, which Wine selects
         // without asking the X server (FontOfNamedSmoothing).
-        SendDlgItemMessageW(window, IDC_QUERY_RUNNING_TEXT, WM_SETFONT,
-                            reinterpret_cast<WPARAM>(FontOfNamedSmoothing(reinterpret_cast<HFONT>(
-                                SendDlgItemMessageW(window, IDC_QUERY_RUNNING_TEXT, WM_GETFONT, 0, 0)))),
-                            FALSE);
+        UseFontsOfNamedSmoothing(window);
         SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
         SetTimer(window, 1, 500, nullptr);
         return TRUE;

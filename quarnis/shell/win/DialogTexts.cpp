@@ -113,6 +113,15 @@ HFONT FontOfNamedSmoothing(HFONT font)
     return named;
 }
 
+void UseFontsOfNamedSmoothing(HWND dialog)
+{
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        if (font)
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOfNamedSmoothing(font)), FALSE);
+    }
+}
+
 bool RegisterListEditClass()
 {
     WNDCLASSEXW edit = {};

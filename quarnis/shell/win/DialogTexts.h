@@ -29,6 +29,9 @@ void DrawFailureText(const std::string& text);
 // a font of any other quality. Made once for each font (by its description), kept for the
 // program's life; `font` itself when it cannot be made.
 HFONT FontOfNamedSmoothing(HFONT font);
+// Gives each control of the dialog its font of named smoothing: every paint of a control selects
+// its font, and the running query's window paints anew every second.
+void UseFontsOfNamedSmoothing(HWND dialog);
 
 constexpr const wchar_t* kListEditClass = L"QuarnisListEdit";
 bool RegisterListEditClass();
