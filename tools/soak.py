@@ -25,7 +25,10 @@ title's kind (its part before " - ": a result window's title names its object, "
 window not there, or a click's window not holding its point) unless the log notes that it reached
 none in the logged run either. It also sends the events other random-input tools log:
 "field-type" (a click into a field, then its text typed over Ctrl+A), "tab-click" (a click on a
-tab, then a key), "maximize-key" (the window menu's Maximize), "close ... with" several keys.
+tab, then a key), "maximize-key" (the window menu's Maximize), "close ... with" several keys,
+"posted-cmd" and "send-any" (a command posted or sent to a window of that title from another
+process), "ask-box" (the file dialog's command posted to the main window, then IDCANCEL posted to
+the dialog, "Open").
 
 The programs run in a Wine prefix of the soak's own (build/soak/wineprefix-dpi<D>, a second run at
 the same time takes wineprefix-dpi<D>-2, and so on), made by this script with no drive for the
@@ -928,12 +931,19 @@ EVENT_PATTERNS = [
     # shown, and a click posted to a Get button (of whichever window has it) of earlier soaks.
     ("button-click", re.compile(r'^button-click "(.*)" in "(.*)"$')),
     ("directed-query", re.compile(r"^directed-query (.+)$")),
+    # Commands as another process posts or sends them (another random-input tool's lines): the
+    # dialog's command posted to the main window and IDCANCEL posted to the dialog ("ask-box"), a
+    # command posted, or sent, to a window of that title.
+    ("ask-box", re.compile(r'^ask-box posted (\d+) then IDCANCEL to "(.*?)"')),
+    ("posted-cmd", re.compile(r'^posted-cmd (\d+) to "(.*?)"')),
+    ("send-any", re.compile(r'^send-any .*?: send cmd "(.*?)" (\d+)')),
 ]
 
 # Lines of a log that are no input: what the watchdog and earlier soaks noted beside the events
 # (their starts, verdicts and restarts), never sent.
 NOTE_PATTERNS = [re.compile(p) for p in (
-    r"^watchdog\b", r"^WATCHDOG\b", r"^START\b", r"^RESTART\b", r"^file dialog (not )?seen$")]
+    r"^watchdog\b", r"^WATCHDOG\b", r"^START\b", r"^RESTART\b", r"^file dialog (not )?seen$",
+    r"^after-box-step\b", r"^watch:")]
 # The notes that say the event before them reached no window in the logged run: the replay does
 # not expect it to reach one either.
 NO_WINDOW_NOTES = [re.compile(p) for p in (
@@ -1055,6 +1065,13 @@ def send(session, text, log=True):
     elif kind in ("button-click", "directed-query"):
         caption, title = (g[0], g[1]) if kind == "button-click" else (g[0], "*")
         return post_click(session, title, caption)
+    elif kind == "ask-box":
+        asked = post_command(session, session.program["title"], g[0], "post")
+        return post_command(session, g[1], "2", "post") and asked
+    elif kind == "posted-cmd":
+        return post_command(session, g[1], g[0], "post")
+    elif kind == "send-any":
+        return post_command(session, g[0], g[1], "send")
     else:
         wid = titled_window_shown(session, g[0], visible_only=kind != "restore")
         if wid is None:
@@ -1093,6 +1110,17 @@ def post_click(session, title, caption):
     except subprocess.TimeoutExpired:
         return False
     return answer.returncode == 0 and answer.stdout.startswith("posted")
+
+
+def post_command(session, title, command, how):
+    """WM_COMMAND `command` posted (how "post") or sent ("send") from another process (soak_ping
+    command) to the window of that title; False when the program has no such window now."""
+    args = ["wine", session.ping_exe, "command", os.path.basename(session.exe), title, command, how]
+    try:
+        answer = subprocess.run(args, env=session.env, capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired:
+        return False
+    return answer.returncode == 0 and answer.stdout.startswith(("posted", "sent"))
 
 
 # The titles of the programs' file dialogs (Open, and Save As of a result or a list).

@@ -23,7 +23,15 @@
  * one first). Writes "posted HWND" and ends with 0, or
  * "none" and 1 when there is no such button. The soak's replay sends its button-click and
  * directed-query lines this way. Every title, caption and name is taken and compared in wide
- * characters (wmain, the W functions), so one in any script is found whole. */
+ * characters (wmain, the W functions), so one in any script is found whole.
+ *
+ *   soak_ping command EXE TITLE ID post|send
+ *
+ * Posts (or sends, waiting at most 5 s for the answer) WM_COMMAND ID, as another process's
+ * command comes, to the top-level window titled TITLE (or of its kind) of that process, a shown
+ * one first. Writes "posted HWND" (or "sent HWND") and ends with 0, or "none" and 1. The soak's
+ * replay sends the lines of another random-input tool this way: a command posted or sent to a
+ * window, and IDCANCEL (2) posted to a file dialog ("Open") while its box is up. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -81,7 +89,7 @@ static HWND FindProgramWindow(const wchar_t* className, const wchar_t* exeName)
 struct ButtonSearch {
     const wchar_t* exeName;
     const wchar_t* title;
-    const wchar_t* caption;
+    const wchar_t* caption; /* NULL: the top-level window itself */
     BOOL shownOnly;
     BOOL byKind; /* the title's kind is enough */
     HWND found;
@@ -129,24 +137,50 @@ static BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data)
     GetWindowThreadProcessId(window, &pid);
     if (!ProcessImageIs(pid, search->exeName))
         return TRUE;
+    if (!search->caption) {
+        search->found = window;
+        return FALSE;
+    }
     EnumChildWindows(window, TakeButton, data);
     return search->found == NULL;
 }
 
-static int PostClick(const wchar_t* exeName, const wchar_t* title, const wchar_t* caption)
+/* A shown window of that title, a hidden one, then a shown and a hidden one of its kind; the
+ * button of that caption in it, or (caption NULL) the window itself. */
+static HWND FindInProgram(const wchar_t* exeName, const wchar_t* title, const wchar_t* caption)
 {
-    /* A shown window of that title, a hidden one, then a shown and a hidden one of its kind. */
     struct ButtonSearch search = {exeName, title, caption, TRUE, FALSE, NULL};
     for (int pass = 0; pass < 4 && !search.found; ++pass) {
         search.shownOnly = pass % 2 == 0;
         search.byKind = pass >= 2;
         EnumWindows(SearchTopLevel, (LPARAM)&search);
     }
-    if (!search.found || !PostMessageW(search.found, BM_CLICK, 0, 0)) {
+    return search.found;
+}
+
+static int SendCommand(const wchar_t* exeName, const wchar_t* title, const wchar_t* id, const wchar_t* how)
+{
+    HWND window = FindInProgram(exeName, title, NULL);
+    const WPARAM command = (WPARAM)wcstoul(id, NULL, 10);
+    const BOOL send = wcscmp(how, L"send") == 0;
+    DWORD_PTR result = 0;
+    if (!window || !(send ? SendMessageTimeoutW(window, WM_COMMAND, command, 0, SMTO_NORMAL, 5000, &result)
+                          : PostMessageW(window, WM_COMMAND, command, 0))) {
         printf("none\n");
         return 1;
     }
-    printf("posted %p\n", (void*)search.found);
+    printf("%s %p\n", send ? "sent" : "posted", (void*)window);
+    return 0;
+}
+
+static int PostClick(const wchar_t* exeName, const wchar_t* title, const wchar_t* caption)
+{
+    HWND button = FindInProgram(exeName, title, caption);
+    if (!button || !PostMessageW(button, BM_CLICK, 0, 0)) {
+        printf("none\n");
+        return 1;
+    }
+    printf("posted %p\n", (void*)button);
     return 0;
 }
 
@@ -154,8 +188,11 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc == 5 && wcscmp(argv[1], L"click") == 0)
         return PostClick(argv[2], argv[3], argv[4]);
+    if (argc == 6 && wcscmp(argv[1], L"command") == 0)
+        return SendCommand(argv[2], argv[3], argv[4], argv[5]);
     if (argc != 5) {
-        fprintf(stderr, "usage: soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS | soak_ping click EXE TITLE CAPTION\n");
+        fprintf(stderr, "usage: soak_ping CLASS EXE INTERVAL_MS TIMEOUT_MS | soak_ping click EXE TITLE CAPTION | "
+                        "soak_ping command EXE TITLE ID post|send\n");
         return 2;
     }
     const wchar_t* className = argv[1];

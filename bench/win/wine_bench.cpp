@@ -41,6 +41,7 @@
 #include "WindowsText.h"
 #include "caelvex_harness.h"
 #include "page_picture.h"
+#include "test_files.h"
 
 namespace {
 
@@ -896,7 +897,7 @@ void TimeFileOpen()
     if (!Wanted("menu_file_open"))
         return;
     HWND window = harness::MainWindow();
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     PrintTiming("menu_file_open", MillisecondsPerRun([window](int) {
                     SetTimer(nullptr, 0, 5, CancelPaintedFileDialog);
                     SendMessageW(window, WM_COMMAND, IDM_FILE_OPEN, 0);
@@ -917,10 +918,9 @@ const char kCeresElements[] =
 
 std::string g_elementsPath;
 
-BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
+BOOL AnswerWithCeres(OPENFILENAMEW* dialog, bool)
 {
-    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_elementsPath.c_str());
-    return TRUE;
+    return AnswerWith(dialog, g_elementsPath);
 }
 
 // The minor planet's ephemeris from its page's "Go": the default 32 days and the longest, 365.
@@ -931,7 +931,7 @@ void TimeMinorPlanetGo()
     g_elementsPath = TemporaryFolderUtf8() + "caelvex_bench_ceres.dat";
     std::ofstream(std::filesystem::path(WideOfUtf8(g_elementsPath)), std::ios::binary) << kCeresElements;
     HWND window = harness::MainWindow();
-    SetFileChooser(AnswerWithCeres);
+    SetSystemFileDialog(AnswerWithCeres);
     SendMessageW(window, WM_COMMAND, IDM_FILE_OPEN, 0);
     harness::Pump(50);
     Click(Windows().hTextEditor, 842); // "Ephemeris"

@@ -1,6 +1,8 @@
 // The guard on the common file dialogs.
 #include "FileNameGuard.h"
 
+#include <commdlg.h>
+
 #include "DiskFile.h"
 #include "WideText.h"
 #include "WindowsText.h"
@@ -70,20 +72,8 @@ LRESULT CALLBACK GuardedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     if (!IsWindowEnabled(dialog) && EndsOrActs(message, wParam))
         return 0;
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        const std::wstring typedWide = DialogText(dialog, CDM_GETSPEC);
-        const std::string halfCharacter = UnpairedSurrogateRefusal(typedWide);
-        if (!halfCharacter.empty()) {
-            WarnAboutName(dialog, halfCharacter);
-            return 0;
-        }
-        const std::string typed = Utf8OfWide(typedWide);
-        const std::string path = TypedFullPath(Utf8OfWide(DialogText(dialog, CDM_GETFOLDERPATH)), typed);
-        if (PathTooLong(typed) || PathTooLong(path)) {
-            WarnAboutName(dialog, PathTooLongMessage(PathTooLong(path) ? path : typed));
-            return 0;
-        }
-        // A name with a wildcard is the dialog's filter of the files it lists, never a file's name.
-        const std::string refusal = typed.find_first_of("*?") == std::string::npos ? FileNameRefusal(typed) : "";
+        const std::string refusal =
+            ChosenNameRefusal(DialogText(dialog, CDM_GETSPEC), Utf8OfWide(DialogText(dialog, CDM_GETFOLDERPATH)), true);
         if (!refusal.empty()) {
             WarnAboutName(dialog, refusal);
             return 0;
@@ -192,6 +182,86 @@ std::string ShownCharacter(char c)
     return std::string("the character ") + c;
 }
 
+// Characters that show as nothing, or only change how the characters around them show, with
+// their UTF-8 bytes: a name holding one looks like another ("\xEF\xBB\xBFx.dat" like "x.dat"). The
+// control characters Windows allows in a name (DEL and the C1 set, U+0080-U+009F), the soft hyphen,
+// the zero-width space, the word joiner and the zero-width no-break space, the invisible
+// mathematical operators, and the bidirectional embeddings, overrides and isolates, which reorder
+// what follows them ("x\u202Etad.exe" shows as "xexe.dat"). The joiners U+200C and U+200D and the
+// direction marks U+200E, U+200F and U+061C are let be: names written in Persian, the scripts of
+// India, Hebrew or Arabic, and emoji sequences, hold them. Source: The Unicode Standard, chapter
+// 23 (format characters), and the Unicode Bidirectional Algorithm (UAX #9).
+const struct {
+    const char* bytes;
+    const char* name;
+} kInvisible[] = {
+    {"\x7F", "the control character U+007F (delete)"},
+    {"\xC2\xAD", "a soft hyphen (U+00AD)"},
+    {"\xE2\x80\x8B", "a zero-width space (U+200B)"},
+    {"\xE2\x80\xAA", "a left-to-right embedding (U+202A)"},
+    {"\xE2\x80\xAB", "a right-to-left embedding (U+202B)"},
+    {"\xE2\x80\xAC", "a pop directional formatting (U+202C)"},
+    {"\xE2\x80\xAD", "a left-to-right override (U+202D)"},
+    {"\xE2\x80\xAE", "a right-to-left override (U+202E)"},
+    {"\xE2\x81\xA0", "a word joiner (U+2060)"},
+    {"\xE2\x81\xA1", "an invisible function application (U+2061)"},
+    {"\xE2\x81\xA2", "an invisible times (U+2062)"},
+    {"\xE2\x81\xA3", "an invisible separator (U+2063)"},
+    {"\xE2\x81\xA4", "an invisible plus (U+2064)"},
+    {"\xE2\x81\xA6", "a left-to-right isolate (U+2066)"},
+    {"\xE2\x81\xA7", "a right-to-left isolate (U+2067)"},
+    {"\xE2\x81\xA8", "a first strong isolate (U+2068)"},
+    {"\xE2\x81\xA9", "a pop directional isolate (U+2069)"},
+    {"\xEF\xBB\xBF", "a zero-width no-break space (U+FEFF, the byte-order mark)"},
+};
+
+// The C1 control character (U+0080-U+009F, C2 80 to C2 9F in UTF-8) that starts at `at`.
+bool C1ControlAt(const std::string& name, std::size_t at)
+{
+    return static_cast<unsigned char>(name[at]) == 0xC2 && at + 1 < name.size() &&
+        static_cast<unsigned char>(name[at + 1]) >= 0x80 && static_cast<unsigned char>(name[at + 1]) <= 0x9F;
+}
+
+// Where in the name the character at byte `at` stands, in words.
+std::string PlaceInName(const std::string& name, std::size_t at, std::size_t length)
+{
+    if (at == 0)
+        return "at its start";
+    if (at + length == name.size())
+        return "at its end";
+    std::size_t characters = 0;
+    for (std::size_t k = 0; k < at; ++k)
+        characters += (static_cast<unsigned char>(name[k]) & 0xC0) != 0x80;
+    return "at character " + std::to_string(characters + 1);
+}
+
+// Why the name is refused for a character that shows as nothing; "" when it holds none.
+std::string InvisibleFault(const std::string& name)
+{
+    std::string shown, what;
+    std::size_t at = std::string::npos, length = 0;
+    for (std::size_t k = 0; k < name.size() && at == std::string::npos; ++k) {
+        if (C1ControlAt(name, k)) {
+            static const char kDigits[] = "0123456789ABCDEF";
+            const unsigned code = static_cast<unsigned char>(name[k + 1]);
+            at = k, length = 2;
+            what = std::string("the control character U+00") + kDigits[code >> 4] + kDigits[code & 15];
+            break;
+        }
+        for (const auto& invisible : kInvisible)
+            if (name.compare(k, std::char_traits<char>::length(invisible.bytes), invisible.bytes) == 0) {
+                at = k, length = std::char_traits<char>::length(invisible.bytes), what = invisible.name;
+                break;
+            }
+    }
+    if (at == std::string::npos)
+        return std::string();
+    shown = name;
+    shown.erase(at, length);
+    return "The name \"" + name + "\" holds " + what + " " + PlaceInName(name, at, length) +
+        ", a character that shows as nothing: the name looks like \"" + shown + "\" and is another.";
+}
+
 // Why one folder or file name is refused; "" when it is sound.
 std::string NameFault(const std::string& name)
 {
@@ -201,6 +271,9 @@ std::string NameFault(const std::string& name)
         if (static_cast<unsigned char>(c) < 32 || std::string("<>:\"|?*").find(c) != std::string::npos)
             return "The name \"" + name + "\" holds " + ShownCharacter(c) +
                 ", which Windows does not allow in a file or folder name (nor any of \\ / : * ? \" < > |).";
+    const std::string invisible = InvisibleFault(name);
+    if (!invisible.empty())
+        return invisible;
     if (!name.empty() && (name.back() == '.' || name.back() == ' ')) {
         std::string kept = name;
         while (!kept.empty() && (kept.back() == '.' || kept.back() == ' '))
@@ -235,31 +308,23 @@ std::string FileNameRefusal(const std::string& name)
     return std::string();
 }
 
-void GuardLongFileNames(OPENFILENAMEA& request)
+std::string ChosenNameRefusal(const std::wstring& name, const std::string& folder, bool typed)
 {
-    request.Flags |= OFN_EXPLORER;
+    const std::string halfCharacter = UnpairedSurrogateRefusal(name);
+    if (!halfCharacter.empty())
+        return halfCharacter;
+    const std::string text = Utf8OfWide(name);
+    const std::string path = TypedFullPath(folder, text);
+    if (PathTooLong(text) || PathTooLong(path))
+        return PathTooLongMessage(PathTooLong(path) ? path : text);
+    const bool filter = typed && text.find_first_of("*?") != std::string::npos;
+    return filter ? std::string() : FileNameRefusal(text);
 }
 
-void GuardLongFileNames(OPENFILENAMEW& request)
-{
-    request.Flags |= OFN_EXPLORER;
-}
-
-namespace {
-
-// Calls the dialog with the guard's hook on the thread for the length of the call.
-BOOL CallWithGuard(WideFileDialogCall call, OPENFILENAMEW& request)
+FileDialogGuard::FileDialogGuard()
 {
     StopWatchingCreation();
     g_creationHook = SetWindowsHookExW(WH_CBT, GuardOnCreation, nullptr, GetCurrentThreadId());
-    const BOOL chosen = call(&request);
-    StopWatchingCreation();
-    return chosen;
 }
 
-} // namespace
-
-BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request)
-{
-    return CallWithGuard(call, request);
-}
+FileDialogGuard::~FileDialogGuard() { StopWatchingCreation(); }

@@ -11,16 +11,17 @@
 // that the file system would keep under another name or not at all (a character Windows does not
 // allow in a name, a trailing dot or blank): the dialog would cut "a\"b.dat" to "b.dat", add the
 // extension to "trail.dat " ("trail.dat .dat"), and the system drops the dot of "trail.dat.".
-// A name that holds half of a UTF-16 surrogate pair (a file named so by another program) is
-// refused too: the programs keep names in UTF-8, which cannot hold it.
-// Units: characters (UTF-16 code units, as Windows counts a path). Failure: what the dialog call returns (FALSE when cancelled or failed).
+// So is a name that looks like another: one holding a character that shows as nothing (a
+// zero-width no-break space before "x.dat"). A name that holds half of a UTF-16 surrogate pair
+// (a file named so by another program) is refused too: the programs keep names in UTF-8, which
+// cannot hold it.
+// Units: characters (UTF-16 code units, as Windows counts a path). Failure: the refusals are
+// messages, "" when the name passes.
 // Source: the Win32 limit of a path, MAX_PATH (260 characters with its ending NUL); the Win32
 // rules of file names (no < > : " / \ | ? * or control characters in a name, and a name's
-// trailing dots and blanks dropped).
+// trailing dots and blanks dropped); The Unicode Standard's format characters.
 #pragma once
 #include <windows.h>
-
-#include <commdlg.h>
 
 #include <string>
 
@@ -46,22 +47,30 @@ std::string UnpairedSurrogateRefusal(const std::wstring& name);
 // The message refusing a name (typed, or a path) that the file system would store under another
 // name or not at all; "" when every folder and file name in it is sound. A name as a whole in
 // quotes is read without them; a drive ("X:") and the names "." and ".." are let be. Refused: a
-// character Windows does not allow in a name (< > : " | ? * or a control character), or a name
-// ending in a dot or blank, or a device name (DeviceNameRefusal, checked first). The message quotes
-// the name at fault and says why.
+// character Windows does not allow in a name (< > : " | ? * or a control character), a character
+// that shows as nothing (a zero-width no-break space, U+FEFF, a bidirectional override, a C1
+// control, ...: the name would look like another), or a name ending in a dot or blank, or a
+// device name (DeviceNameRefusal, checked first). The message quotes the name at fault and says
+// why.
 std::string FileNameRefusal(const std::string& name);
 
-// Makes the request an Explorer-style dialog, the one the guard serves (a request in either form:
-// Caelvex fills its requests' texts in UTF-8 and shows them through the wide dialog).
-void GuardLongFileNames(OPENFILENAMEW& request);
-void GuardLongFileNames(OPENFILENAMEA& request);
+// Why Windows cannot take a name as the dialog holds it (UTF-16: typed, or chosen from its list) in
+// `folder` (UTF-8; "" for a full path): half of a character (UnpairedSurrogateRefusal), a full
+// path too long (PathTooLongMessage), a device or a name the file system would store otherwise
+// (FileNameRefusal); "" when it can. Typed into the dialog (`typed`), a name with a wildcard is the
+// dialog's filter of the files it lists, never a file's name: only its length is checked.
+std::string ChosenNameRefusal(const std::wstring& name, const std::string& folder, bool typed);
 
-// GetOpenFileNameW or GetSaveFileNameW (called through a pointer: a program may load comdlg32
-// late).
-typedef BOOL(WINAPI* WideFileDialogCall)(OPENFILENAMEW*);
-
-// Shows the dialog by `call` with the guard on its OK: the first top-level dialog window the
-// thread makes during the call, the file dialog, takes the guard as it is made. The name typed and
-// its folder are read in UTF-16 and checked as UTF-8, the guard's box in wide characters. Returns
-// what `call` returns.
-BOOL ShowGuardedFileDialog(WideFileDialogCall call, OPENFILENAMEW& request);
+// For the length of the object, the first top-level dialog window the thread makes (the file
+// dialog, asked for inside that time) takes the guard as it is made: its OK refuses a name
+// ChosenNameRefusal refuses, in a box ("File Name") over the dialog, which stays up for another
+// name. While the dialog is disabled (that box, or one of the dialog's own, is up over it) no
+// command, WM_CLOSE or window-menu Close reaches it, posted or sent: ended under its box, it was
+// cleaned up twice and the program crashed.
+class FileDialogGuard {
+public:
+    FileDialogGuard();
+    ~FileDialogGuard();
+    FileDialogGuard(const FileDialogGuard&) = delete;
+    FileDialogGuard& operator=(const FileDialogGuard&) = delete;
+};

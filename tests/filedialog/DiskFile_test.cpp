@@ -345,6 +345,44 @@ TEST(FileNameGuard, ALongNameIsMeasuredAndShownInWholeCharacters)
         << message;
 }
 
+// A name that looks like another is refused as a control character is: one holding a character
+// that shows as nothing, or that reorders what follows it, names it, where it stands, and the name
+// it looks like. The joiners and direction marks that names in Persian, Hebrew or Arabic and emoji
+// sequences hold pass. Code points from The Unicode Standard's charts; UTF-8 by its Table 3-6.
+TEST(FileNameGuard, ANameThatLooksLikeAnotherIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* said; // "" when the name passes
+    } cases[] = {
+        {"\xEF\xBB\xBFx.dat", "holds a zero-width no-break space (U+FEFF, the byte-order mark) at its start, a character "
+                              "that shows as nothing: the name looks like \"x.dat\" and is another."},
+        {"x\xEF\xBB\xBF.dat", "(U+FEFF, the byte-order mark) at character 2"},
+        {"C:\\\xEF\xBB\xBF" "data\\x.dat", "The name \"\xEF\xBB\xBF" "data\" holds"}, // a folder's name
+        {"x.dat\xE2\x80\x8B", "a zero-width space (U+200B) at its end"},
+        {"x\xE2\x81\xA0y.dat", "a word joiner (U+2060)"},
+        {"x\xC2\xADy.dat", "a soft hyphen (U+00AD)"},
+        {"x\xE2\x80\xAEtad.exe", "a right-to-left override (U+202E)"},
+        {"x\xE2\x81\xA6y.dat", "a left-to-right isolate (U+2066)"},
+        {"x\x7Fy.dat", "the control character U+007F (delete)"},
+        {"x\xC2\x85y.dat", "the control character U+0085"},
+        {"x\x1Fy.dat", "holds the control character 0x1F, which Windows does not allow"},
+        {"\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xAE\xD9\x88\xD8\xA7\xD9\x87\xD9\x85.dat", ""}, // Persian, a zero-width non-joiner
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x9A\x80.dat", ""}, // an emoji sequence, a zero-width joiner
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\xE2\x80\x8F.dat", ""}, // Hebrew, a right-to-left mark
+        {"\xC2\xA0x.dat", ""}, // a no-break space shows as a blank
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = FileNameRefusal(c.name);
+        if (*c.said == '\0') {
+            EXPECT_EQ(refusal, "") << c.name;
+            continue;
+        }
+        EXPECT_NE(refusal.find(c.said), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("Choose another name."), std::string::npos) << refusal;
+    }
+}
+
 // A name Windows gives with half of a surrogate pair (another program may name a file so) cannot
 // be held in UTF-8: it is refused naming the half and where it stands; paired halves are a
 // character and pass. The Unicode Standard, 3.8 and 3.9: D800-DBFF lead, DC00-DFFF trail.

@@ -1,39 +1,26 @@
-// The text dialogs' record: a path longer than a buffer is cut to it, never written past it, and
-// forgetting one name keeps the other.
+// The text dialogs' record keeps the file shown whole, however long its path, in one place; closing
+// it forgets the path and the form its text was read in.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "TextEditorState.h"
 
 namespace {
 
-TEST(TextEditorState, LongPathsAreCutToTheirBuffers)
+TEST(TextEditorState, TheFileShownIsKeptWholeAndForgottenWithItsForm)
 {
-    const std::string path = "C:\\" + std::string(700, 'a') + ".dat";
-    SetDataFilePath(path.c_str());
+    // 700 characters in Cyrillic: 1,400 bytes, past every buffer the record once cut it to.
+    std::string path = "C:\\";
+    for (int k = 0; k < 700; ++k)
+        path += "\xD0\x96";
+    SetEditorFile(path);
+    SetOpenFileForm(TextForm::Utf16Little);
     const TextEditorState& state = TextEditorSettings();
-    EXPECT_EQ(std::strlen(state.szFileName), sizeof state.szFileName - 1);
-    EXPECT_EQ(std::string(state.szFileName), path.substr(0, sizeof state.szFileName - 1));
-
-    SetOpenFileName(path.c_str());
-    EXPECT_EQ(state.openFilename, path);  // the whole path
-    EXPECT_EQ(std::string(state.open_Filename), path.substr(0, sizeof state.open_Filename - 1));
-    ResetTextEditorState();
-}
-
-TEST(TextEditorState, ForgettingTheOpenFileKeepsTheChosenPath)
-{
-    SetDataFilePath("C:\\orbits\\ceres.dat");
-    SetOpenFileName("C:\\orbits\\ceres.dat");
-    ForgetOpenFileName();
-    const TextEditorState& state = TextEditorSettings();
-    EXPECT_EQ(state.openFilename, "");
-    EXPECT_STREQ(state.open_Filename, "");
-    EXPECT_STREQ(state.szFileName, "C:\\orbits\\ceres.dat");
-    ForgetDataFilePath();
-    EXPECT_STREQ(state.szFileName, "");
+    EXPECT_EQ(state.filePath, path);
+    ForgetEditorFile();
+    EXPECT_EQ(state.filePath, "");
+    EXPECT_EQ(state.openFileForm, TextForm::Utf8);
     ResetTextEditorState();
 }
 

@@ -1,6 +1,5 @@
-// The interpreter's full path and its command line; the names the Save As dialogs propose.
+// The interpreter's full path and its command line.
 #include "PythonCommand.h"
-#include "SaveName.h"
 
 #include <gtest/gtest.h>
 
@@ -276,30 +275,6 @@ TEST(PythonCommand, ArgumentsAreQuotedAsTheRuntimeSplitsThem)
         EXPECT_EQ(QuotedArgument(c.argument), c.quoted) << c.argument;
     EXPECT_EQ(CommandLineOf({"C:\\Py 3\\python.exe", "mpc-fetch.py", "number", "1P"}),
               "\"C:\\Py 3\\python.exe\" mpc-fetch.py number 1P");
-}
-
-TEST(SaveName, EachResultProposesANameOfItsOwnKind)
-{
-    struct Case {
-        const char* last;
-        const char* documents;
-        const char* object;
-        SavedResult kind;
-        const char* proposed;
-    } cases[] = {
-        {"", "", "1 Ceres", SavedResult::Elements, "1 Ceres elements.dat"},
-        {"", "C:\\users\\me\\Documents", "1 Ceres", SavedResult::Elements, "C:\\users\\me\\Documents\\1 Ceres elements.dat"},
-        {"", "C:\\users\\me\\Documents\\", "433 Eros", SavedResult::Ephemeris,
-         "C:\\users\\me\\Documents\\433 Eros ephemeris.dat"},
-        {"C:\\data\\ceres.dat", "C:\\users\\me\\Documents", "433 Eros", SavedResult::Observations,
-         "C:\\data\\433 Eros observations.dat"},
-        {"C:\\data\\433 Eros observations.dat", "", "1P Halley", SavedResult::Ephemeris, "C:\\data\\1P Halley ephemeris.dat"},
-        {"D:/x/y.dat", "", "12P Pons-Brooks ", SavedResult::Elements, "D:/x/12P Pons-Brooks elements.dat"},
-        {"", "", "C/1995 O1: \"Hale|Bopp\"?", SavedResult::Elements, "C-1995 O1- -Hale-Bopp-- elements.dat"},
-        {"", "", "", SavedResult::Ephemeris, "ephemeris.dat"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ProposedSavePath(c.last, c.documents, c.object, c.kind), c.proposed) << c.object;
 }
 
 TEST(FindPythonsOnPath, EveryPythonOfThePathInItsOrderEachOnce)

@@ -72,6 +72,12 @@ class ReplayLines(unittest.TestCase):
             ('button-click "Save Ephemeris Data As..." in "Ephemeris Data"',
              ("button-click", ("Save Ephemeris Data As...", "Ephemeris Data"))),
             ("directed-query Get Observations", ("directed-query", ("Get Observations",))),
+            # Another random-input tool's commands posted or sent from outside.
+            ('ask-box posted 8006 then IDCANCEL to "Open" (posted Open cmd ok=1)', ("ask-box", ("8006", "Open"))),
+            ('posted-cmd 8040 to "Select Minor Planet" under "BOX File Name"',
+             ("posted-cmd", ("8040", "Select Minor Planet"))),
+            ('send-any seed=974366202 under box "File Name": send cmd "Comet Orbital Elements" 9054 "Close" ok=1 ms=2',
+             ("send-any", ("Comet Orbital Elements", "9054"))),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -79,7 +85,9 @@ class ReplayLines(unittest.TestCase):
 
     def test_the_repositorys_logs_have_no_line_the_replay_cannot_send(self):
         repro = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "shared", "repro")
-        logs = [name for name in sorted(os.listdir(repro)) if name.endswith("-events.log")] \
+        # The soaks' logs, and the other tool's input that crashed Quarnis under a file dialog's box.
+        logs = [name for name in sorted(os.listdir(repro))
+                if name.endswith("-events.log") or name == "quarnis-file-name-box-cancelled-crash-events.txt"] \
             if os.path.isdir(repro) else []
         if not logs:
             self.skipTest("no reproductions beside the repository")

@@ -77,7 +77,7 @@ TEST(CaelvexAsOlga, FileOpenStartsInHerDocumentsAndOpensCeresThereAndInAFolderOf
         const std::string path = Utf8(c.path);
         SCOPED_TRACE(path);
         ASSERT_TRUE(WriteBytesNamed(path, bytes));
-        SetFileChooser(nullptr);
+        SetSystemFileDialog(nullptr);
         FileDialogAnswer seen;
         HANDLE answerer = StartAnsweringFileDialog(nullptr, std::wstring(c.typed.begin(), c.typed.end()), seen);
         SendMessageW(MainWindow(), WM_COMMAND, IDM_FILE_OPEN, 0);
@@ -89,7 +89,7 @@ TEST(CaelvexAsOlga, FileOpenStartsInHerDocumentsAndOpensCeresThereAndInAFolderOf
         ASSERT_TRUE(boxes.empty()) << boxes[0].text;
         EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Церера");
         EXPECT_DOUBLE_EQ(MinorPlanetState().file.e, 0.0789126); // the fixture's eccentricity
-        EXPECT_EQ(TextEditorSettings().openFilename, path);
+        EXPECT_EQ(TextEditorSettings().filePath, path);
 
         HWND editor = Windows().hTextEditor;
         EXPECT_EQ(WideText(editor), u"Orbital Data: " + c.path);

@@ -422,7 +422,7 @@ void CloseShownWindows(HWND main)
     Pump(20);
 }
 
-BOOL NoFileChosen(OPENFILENAMEA*, int)
+BOOL NoFileChosen(OPENFILENAMEW*, bool)
 {
     return FALSE;
 }
@@ -438,7 +438,7 @@ TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
     std::vector<UINT> items;
     CollectCommands(GetMenu(main), &items);
     ASSERT_GT(items.size(), 30u);
-    SetFileChooser(NoFileChosen);
+    SetSystemFileDialog(NoFileChosen);
     double bytesAfterFour = 0;
     for (int round = 1; round <= 20; ++round) {
         for (UINT item : items) {
@@ -452,7 +452,7 @@ TEST(Memory, TwentyRoundsOfEveryMenuCommandHoldNoMoreThanTwo)
         if (round == 4)
             bytesAfterFour = PrivateBytes();
     }
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     const double bytes = PrivateBytes();
     std::printf("private memory after round 4: %.0f bytes, after round 20: %.0f bytes (%+.3f MB); %zu menu "
                 "commands a round\n",
@@ -752,20 +752,19 @@ TEST(SetLocation, TheSeparatorsAreNoChoice)
 std::string g_initialFolder;
 bool g_hadInitialFolder = false;
 
-BOOL RecordInitialFolder(OPENFILENAMEA* dialog, int)
+BOOL RecordInitialFolder(OPENFILENAMEW* dialog, bool)
 {
     g_hadInitialFolder = dialog->lpstrInitialDir != nullptr;
-    g_initialFolder = dialog->lpstrInitialDir ? dialog->lpstrInitialDir : "";
+    g_initialFolder = TextOf(dialog->lpstrInitialDir);
     return FALSE; // cancelled
 }
 
 std::string g_fileToChoose;
 
-BOOL ChooseRecordedFile(OPENFILENAMEA* dialog, int)
+BOOL ChooseRecordedFile(OPENFILENAMEW* dialog, bool)
 {
-    RecordInitialFolder(dialog, 0);
-    lstrcpynA(dialog->lpstrFile, g_fileToChoose.c_str(), static_cast<int>(dialog->nMaxFile));
-    return TRUE;
+    RecordInitialFolder(dialog, false);
+    return AnswerWith(dialog, g_fileToChoose);
 }
 
 TEST(FileOpen, StartsInTheFolderUsedLastElseInDocuments)
@@ -780,10 +779,10 @@ TEST(FileOpen, StartsInTheFolderUsedLastElseInDocuments)
         std::ofstream out(g_fileToChoose, std::ios::binary);
         out << kCeres;
     }
-    SetFileChooser(ChooseRecordedFile);
+    SetSystemFileDialog(ChooseRecordedFile);
     SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
     Pump(50);
-    SetFileChooser(RecordInitialFolder);
+    SetSystemFileDialog(RecordInitialFolder);
     SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
     EXPECT_EQ(g_initialFolder, folder);
 
@@ -794,7 +793,7 @@ TEST(FileOpen, StartsInTheFolderUsedLastElseInDocuments)
     const std::string documents = DocumentsFolder();
     ASSERT_FALSE(documents.empty());
     EXPECT_EQ(g_initialFolder, documents);
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     TakeMessageBoxes();
 }
 
@@ -812,14 +811,14 @@ TEST(FileOpen, StartsInTheFolderOfTheLastRunAfterARestart)
         std::ofstream out(g_fileToChoose, std::ios::binary);
         out << kCeres;
     }
-    SetFileChooser(ChooseRecordedFile);
+    SetSystemFileDialog(ChooseRecordedFile);
     SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
     Pump(50);
 
     SaveSettings(main);
     KeepOpenFileFolder("");
     KeepOpenFileFolder(ReadStoredOpenFolder());
-    SetFileChooser(RecordInitialFolder);
+    SetSystemFileDialog(RecordInitialFolder);
     SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
     EXPECT_EQ(g_initialFolder, folder);
     EXPECT_EQ(StoredText("OpenFolder"), folder);
@@ -831,7 +830,7 @@ TEST(FileOpen, StartsInTheFolderOfTheLastRunAfterARestart)
     KeepOpenFileFolder(ReadStoredOpenFolder());
     SendMessageA(main, WM_COMMAND, IDM_FILE_OPEN, 0);
     EXPECT_EQ(g_initialFolder, DocumentsFolder());
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     KeepOpenFileFolder("");
     TakeMessageBoxes();
 }
@@ -849,7 +848,7 @@ TEST(FileOpen, TheDialogGivesANameInAnyScriptWholeAndStartsInDocumentsWhenAskedN
     CreateDirectoryW(folder.c_str(), nullptr);
     CloseHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     const std::string folderUtf8 = Utf8OfWide(folder);
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
 
     struct Case {
         const char* what;
@@ -862,27 +861,20 @@ TEST(FileOpen, TheDialogGivesANameInAnyScriptWholeAndStartsInDocumentsWhenAskedN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<char> name(32768, '\0'); // as File > Open's buffer
-        OPENFILENAMEA request = {};
-        request.lStructSize = sizeof request;
-        request.hwndOwner = MainWindow();
-        request.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
-        request.lpstrFile = name.data();
-        request.nMaxFile = static_cast<DWORD>(name.size());
-        request.lpstrDefExt = "dat";
-        request.lpstrInitialDir = c.initialFolder;
-        request.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+        FileRequest request;
+        request.owner = MainWindow();
+        request.filter = "Orbital Elements Files (*.dat)|*.dat|All Files (*.*)|*.*|";
+        request.extension = "dat";
+        request.folder = c.initialFolder ? c.initialFolder : "";
         FileDialogAnswer seen;
         HANDLE answerer = StartAnsweringFileDialog("Open", c.typed, seen);
-        const BOOL chosen = ChooseFileName(&request, 0);
+        const FileChoice chosen = ChooseCaelvexFile(request);
         FinishTyping(answerer);
         ASSERT_TRUE(seen.sawDialog);
         EXPECT_TRUE(seen.closed);
         EXPECT_EQ(seen.folder, c.shownFirst);
         ASSERT_TRUE(chosen);
-        EXPECT_EQ(std::string(name.data()), folderUtf8 + "\\Церера.dat");
-        EXPECT_EQ(std::string(name.data() + request.nFileOffset), "Церера.dat");
-        EXPECT_EQ(std::string(name.data() + request.nFileExtension), "dat");
+        EXPECT_EQ(chosen.path, folderUtf8 + "\\Церера.dat");
     }
     DeleteFileW(file.c_str());
     RemoveDirectoryW(folder.c_str());

@@ -162,10 +162,8 @@ void RestoreSkyView(const SkyViewState& start)
 void RestoreTextEditor(const TextEditorState& start)
 {
     ResetTextEditorState();
-    if (start.szFileName[0])
-        SetDataFilePath(start.szFileName);
-    if (start.open_Filename[0])
-        SetOpenFileName(start.openFilename.c_str());
+    if (!start.filePath.empty())
+        SetEditorFile(start.filePath);
     SetEditorFontSettings(start.fontFace, start.fontSize, start.fontHeight, start.fontWeight, start.fontItalic);
 }
 

@@ -385,7 +385,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     std::string problem;
     ASSERT_TRUE(ParseOrbitalElementsText(kCeresElementsText, ceres, problem)) << problem;
     LoadMinorPlanet(ceres);
-    SetDataFilePath("C:\\ceres.dat");
+    SetEditorFile("C:\\ceres.dat");
     SetEditorFontSettings("Arial", 20, -27, 700, 1);
 
     ResetProgramState();
@@ -405,7 +405,7 @@ TEST(Harness, ResetBringsEveryRecordBackAsStartUpLeftIt)
     EXPECT_EQ(MinorPlanetState().ObjectName, start.minorPlanet.ObjectName);
     EXPECT_EQ(MinorPlanetState().origin, start.minorPlanet.origin);
     EXPECT_EQ(MinorPlanetState().file.a, start.minorPlanet.file.a);
-    EXPECT_STREQ(TextEditorSettings().szFileName, start.textEditor.szFileName);
+    EXPECT_EQ(TextEditorSettings().filePath, start.textEditor.filePath);
     EXPECT_EQ(TextEditorSettings().fontFace, start.textEditor.fontFace);
     EXPECT_EQ(TextEditorSettings().fontSize, start.textEditor.fontSize);
 }

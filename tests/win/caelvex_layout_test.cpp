@@ -24,6 +24,7 @@
 #include "TableLayout.h"
 #include "TableList.h"
 #include "FileDialogs.h"
+#include "test_files.h"
 #include "TablePages.h"
 #include "ViewTexts.h"
 #include "WideText.h"
@@ -411,10 +412,9 @@ const char kCeresFile[] =
 
 std::string g_ceresPath;
 
-BOOL AnswerWithCeres(OPENFILENAMEA* dialog, int)
+BOOL AnswerWithCeres(OPENFILENAMEW* dialog, bool)
 {
-    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_ceresPath.c_str());
-    return TRUE;
+    return AnswerWith(dialog, g_ceresPath);
 }
 
 // Writes an elements file's text into the temporary folder under fileName and opens it as File,
@@ -429,9 +429,9 @@ void OpenElementsFile(HWND window, const char* fileName, const char* text)
     ASSERT_NE(file, nullptr);
     std::fputs(text, file);
     std::fclose(file);
-    SetFileChooser(AnswerWithCeres);
+    SetSystemFileDialog(AnswerWithCeres);
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     ShowWindow(Windows().hTextEditor, SW_HIDE);
 }
 
@@ -656,9 +656,9 @@ TEST(MainWindowTexts, ANameBeyondAsciiIsDrawnAsItsCharacters)
         ASSERT_NE(out, nullptr);
         std::fwrite(file.bytes.data(), 1, file.bytes.size(), out);
         std::fclose(out);
-        SetFileChooser(AnswerWithCeres);
+        SetSystemFileDialog(AnswerWithCeres);
         SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
-        SetFileChooser(nullptr);
+        SetSystemFileDialog(nullptr);
         ShowWindow(Windows().hTextEditor, SW_HIDE);
         EXPECT_TRUE(TakeMessageBoxes().empty());
         Pump(800);

@@ -50,23 +50,19 @@ std::string g_filter;
 std::string g_extension;
 DWORD g_flags = 0;
 
-BOOL AnswerFileDialog(OPENFILENAMEA* dialog, int save)
+std::string g_proposed;
+
+BOOL AnswerFileDialog(OPENFILENAMEW* dialog, bool save)
 {
     g_asked++;
-    g_askedSave = save;
-    const char* filter = dialog->lpstrFilter;
-    g_filter.clear();
-    while (filter && *filter) { // double-zero-terminated pairs
-        g_filter += filter;
-        g_filter += '|';
-        filter += std::strlen(filter) + 1;
-    }
+    g_askedSave = save ? 1 : 0;
+    g_filter = FilterOf(*dialog);
     g_flags = dialog->Flags;
-    g_extension = dialog->lpstrDefExt ? dialog->lpstrDefExt : "";
+    g_extension = TextOf(dialog->lpstrDefExt);
+    g_proposed = TextOf(dialog->lpstrFile);
     if (g_cancel)
         return FALSE;
-    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_answer.c_str());
-    return TRUE;
+    return AnswerWith(dialog, g_answer);
 }
 
 std::string TempPath(const char* name)
@@ -105,7 +101,7 @@ void Command(HWND window, int id, int code = BN_CLICKED)
 // File, Open answered with path.
 void OpenFile(const std::string& path)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     g_answer = path;
     g_cancel = false;
     Command(MainWindow(), IDM_FILE_OPEN);
@@ -130,7 +126,7 @@ protected:
     }
     void TearDown() override
     {
-        SetFileChooser(nullptr);
+        SetSystemFileDialog(nullptr);
         std::remove(ceres.c_str());
     }
     std::string ceres;
@@ -155,8 +151,8 @@ TEST_F(MinorPlanet, OpenShowsTheFileAndTakesTheObjectOver)
     EXPECT_STREQ(MinorPlanetState().HeaderName, " 1 Ceres");
     ASSERT_NE(LoadedOrbitalElements(), nullptr);
     EXPECT_STREQ(LoadedOrbitalElements()->values[ValuePeriod], "  4.6 years");
-    EXPECT_EQ(TextEditorSettings().szFileName, ceres);
-    EXPECT_EQ(TextEditorSettings().openFilename, ceres);
+    EXPECT_EQ(TextEditorSettings().filePath, ceres);
+    EXPECT_EQ(TextEditorSettings().filePath, ceres);
     // Round trip: the numbers of the Ceres fixture (tests/common/CeresElementsText.h); the drawn longitude
     // of perihelion is node + argument of perihelion.
     const LoadedMinorPlanet& state = MinorPlanetState();
@@ -341,7 +337,7 @@ TEST_F(MinorPlanet, ALongTypedNameInTheRealOpenDialogIsRefusedByNameAndCaelvexRu
     TakeMessageBoxes();
     const std::string name = "D:\\" + std::string(290, 'q');
     LongNameTyping seen;
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     HANDLE typist = StartTypingLongName("Open", name, seen);
     Command(MainWindow(), IDM_FILE_OPEN);
     FinishTyping(typist);
@@ -355,12 +351,12 @@ TEST_F(MinorPlanet, ALongTypedNameInTheRealOpenDialogIsRefusedByNameAndCaelvexRu
     // Cancelled afterwards: the loaded object is kept.
     EXPECT_TRUE(TakeMessageBoxes().empty());
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
-    EXPECT_EQ(TextEditorSettings().szFileName, ceres);
+    EXPECT_EQ(TextEditorSettings().filePath, ceres);
 }
 
 // A device name typed into the real File > Open dialog is refused there with a message naming it,
 // and Caelvex answers: "com1" and Enter used to leave its window reading the serial device for
-// good. A device name that reaches the command anyway is never read.
+// good. A device name that the dialog gives all the same is refused too, and never read.
 TEST_F(MinorPlanet, ADeviceNameTypedInTheRealOpenDialogIsRefusedAndCaelvexAnswers)
 {
     OpenFile(ceres);
@@ -369,7 +365,7 @@ TEST_F(MinorPlanet, ADeviceNameTypedInTheRealOpenDialogIsRefusedAndCaelvexAnswer
     for (const char* typed : {"com1", "Com1.txt", "aux", "COM\xB9"}) {
         SCOPED_TRACE(typed);
         LongNameTyping seen;
-        SetFileChooser(nullptr);
+        SetSystemFileDialog(nullptr);
         HANDLE typist = StartTypingLongName("Open", typed, seen);
         Command(MainWindow(), IDM_FILE_OPEN);
         FinishTyping(typist);
@@ -383,20 +379,18 @@ TEST_F(MinorPlanet, ADeviceNameTypedInTheRealOpenDialogIsRefusedAndCaelvexAnswer
         EXPECT_TRUE(TakeMessageBoxes().empty());
         EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
     }
-    SetFileChooser(AnswerFileDialog);
-    const std::string device = TempPath("com1.dat");
-    OpenFile(device);
-    const std::vector<RecordedBox> boxes = TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The orbital elements file " + device + " cannot be used: it names a device (COM1), not a file.");
-    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
-    // Opened as "COM\xB3" it used to be read as a file of that name.
-    const std::string superscript = TempPath("LPT\xB3.dat");
-    OpenFile(superscript);
-    const std::vector<RecordedBox> refused = TakeMessageBoxes();
-    ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].text, "The orbital elements file " + superscript + " cannot be used: it names a device (LPT3), not a file.");
-    EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    // One the dialog gives all the same (a dialog past its guard) is refused by name, never read:
+    // "LPT\xC2\xB3" is LPT with a superscript three, which Windows opens as LPT3.
+    SetSystemFileDialog(AnswerFileDialog);
+    for (const char* name : {"com1.dat", "LPT\xC2\xB3.dat"}) {
+        SCOPED_TRACE(name);
+        OpenFile(TempPath(name));
+        const std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "File Name");
+        EXPECT_NE(boxes[0].text.find("is a device name"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+    }
 }
 
 // The real File > Open dialog is modal to the whole program: owned by the main window, every other
@@ -409,7 +403,7 @@ TEST_F(MinorPlanet, TheRealOpenDialogKeepsEveryOtherWindowAndTheMenuFromActing)
     HWND sidereal = ShowDialog(&ProgramWindows::hConTransSiderealDateTime);
     ASSERT_TRUE(IsWindowVisible(sidereal));
     ASSERT_FALSE(IsWindowVisible(Windows().hPlanetTab));
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     FileDialogProbe probe;
     probe.mainWindow = MainWindow();
     probe.menuCommands = {IDM_TABLES_PLANET, IDM_TOOLS_ORBITAL_SPEED};
@@ -458,7 +452,7 @@ TEST_F(MinorPlanet, AWindowOpenedBehindTheRealOpenDialogIsDisabledUntilItCloses)
 {
     ASSERT_FALSE(IsWindowVisible(Windows().hPlanetTab));
     HWND action = MakeActionWindow(OpenPlanetTablesBehindTheDialog);
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     FileDialogProbe probe;
     probe.mainWindow = MainWindow();
     probe.posted = {{action, WM_APP, 0, 0}};
@@ -506,7 +500,7 @@ TEST_F(MinorPlanet, NoCommandOfAnyWindowActsBehindTheRealOpenDialog)
     ASSERT_TRUE(IsWindowVisible(editor));
     HWND action = MakeActionWindow(AskNoticesBehindTheDialog);
     g_caelvexBoxesWhenAskedBehind = 99;
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     FileDialogProbe probe;
     probe.mainWindow = MainWindow();
     probe.posted = {
@@ -583,7 +577,7 @@ BOOL CALLBACK NoteEnabled(HWND window, LPARAM)
     return TRUE;
 }
 
-BOOL NoteOwnerAndCancel(OPENFILENAMEA* dialog, int)
+BOOL NoteOwnerAndCancel(OPENFILENAMEW* dialog, bool)
 {
     g_dialogOwner = dialog->hwndOwner;
     g_enabledBesideOwner.clear();
@@ -603,7 +597,7 @@ TEST_F(MinorPlanet, EveryFileDialogIsOwnedByAShownWindowAndAloneEnabled)
     HWND editor = Windows().hTextEditor;
     ASSERT_TRUE(IsWindowVisible(editor));
     ShowDialog(&ProgramWindows::hConTransJDCalendar);
-    SetFileChooser(NoteOwnerAndCancel);
+    SetSystemFileDialog(NoteOwnerAndCancel);
     struct Case {
         const char* what;
         std::function<void()> ask;
@@ -637,7 +631,7 @@ int g_dialogsUp = 0, g_mostDialogsUp = 0, g_dialogsAsked = 0;
 
 // The first dialog asked for (File > Open) has the Orbital Data window's Save As clicked behind it
 // and the frame's timer tick; every dialog is cancelled.
-BOOL AskForSaveAsBehindTheFirstDialog(OPENFILENAMEA*, int)
+BOOL AskForSaveAsBehindTheFirstDialog(OPENFILENAMEW*, bool)
 {
     ++g_dialogsAsked;
     g_mostDialogsUp = std::max(g_mostDialogsUp, ++g_dialogsUp);
@@ -656,7 +650,7 @@ TEST_F(MinorPlanet, ASaveAsAskedForBehindAFileDialogIsRefused)
     OpenFile(ceres);
     TakeMessageBoxes();
     g_dialogsUp = g_mostDialogsUp = g_dialogsAsked = 0;
-    SetFileChooser(AskForSaveAsBehindTheFirstDialog);
+    SetSystemFileDialog(AskForSaveAsBehindTheFirstDialog);
     Command(MainWindow(), IDM_FILE_OPEN);
     EXPECT_EQ(g_mostDialogsUp, 1);
     EXPECT_EQ(g_dialogsAsked, 1);
@@ -676,7 +670,7 @@ namespace {
 int g_chooserCalls = 0, g_chosenBehindTheBox = 0;
 bool g_inTheBox = false, g_editorEnabledInTheBox = true;
 
-BOOL CountChoosing(OPENFILENAMEA*, int)
+BOOL CountChoosing(OPENFILENAMEW*, bool)
 {
     ++g_chooserCalls;
     if (g_inTheBox)
@@ -712,7 +706,7 @@ TEST_F(MinorPlanet, NoFileDialogOpensOverABox)
     TakeMessageBoxes();
     ASSERT_TRUE(IsWindowVisible(Windows().hTextEditor));
     g_chooserCalls = g_chosenBehindTheBox = 0;
-    SetFileChooser(CountChoosing);
+    SetSystemFileDialog(CountChoosing);
     SetMessageBoxSink(CommandsBehindTheBox);
     CaelvexMessageBox(MainWindow(), "A notice.", "Notice", MB_OK);
     RecordMessageBoxes();
@@ -745,11 +739,11 @@ TEST_F(MinorPlanet, ABadFileIsRefusedAndTheCurrentObjectKept)
     // The fixture's numbers, kept (round trip).
     EXPECT_DOUBLE_EQ(MinorPlanetState().file.e, 0.0789126);
     EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), kCeres);
-    EXPECT_EQ(TextEditorSettings().szFileName, ceres);
+    EXPECT_EQ(TextEditorSettings().filePath, ceres);
     std::remove(bad.c_str());
 
     // A cancelled choice changes nothing either.
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     g_cancel = true;
     Command(MainWindow(), IDM_FILE_OPEN);
     g_cancel = false;
@@ -920,7 +914,7 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
     EXPECT_EQ(MinorPlanetState().origin, MinorPlanetOrigin::BuiltInDefault);
     EXPECT_EQ(MinorPlanetState().file.a, 0.0);
     EXPECT_EQ(DrawnOrbitOf(MinorPlanetState()).a, 0.0);
-    EXPECT_EQ(TextEditorSettings().openFilename, "");
+    EXPECT_EQ(TextEditorSettings().filePath, "");
 
     // Save As of the empty editor: refused before any file is chosen.
     const std::string target = TempPath("caelvex_minor_kept.dat");
@@ -940,7 +934,7 @@ TEST_F(MinorPlanet, ClearAllForgetsTheObjectAndAnEmptyEditorIsNotSaved)
 
 TEST_F(MinorPlanet, OpenModeLoadsTextWithTheEditorFont)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     const std::string raw = TempPath("caelvex_minor_raw.dat");
     WriteBytes(raw, "ab\r\ncd");
     g_answer = raw;
@@ -948,8 +942,8 @@ TEST_F(MinorPlanet, OpenModeLoadsTextWithTheEditorFont)
     EXPECT_EQ(g_askedSave, 0);
     EXPECT_EQ(g_filter, "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|");
     EXPECT_EQ(WindowText(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_TEXT)), "ab\r\ncd");
-    EXPECT_EQ(TextEditorSettings().openFilename, raw);
-    EXPECT_EQ(std::string(TextEditorSettings().open_Filename), raw);
+    EXPECT_EQ(TextEditorSettings().filePath, raw);
+    EXPECT_EQ(TextEditorSettings().filePath, raw);
     EXPECT_EQ(TextEditorSettings().fontFace, "Verdana");
     EXPECT_EQ(TextEditorSettings().fontSize, 12);
     HDC screen = GetDC(nullptr);
@@ -1053,7 +1047,7 @@ LONG EditFontHeight(HWND edit)
 
 TEST_F(SaveFolder, OrbitalDataAndObservationLogSaveAsWithTheirOwnFilterTitleAndMessage)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     for (const TextDialogCase& c : kTextDialogs) {
         SCOPED_TRACE(c.caption);
         HWND dialog = CreateTextDialog(c);
@@ -1071,7 +1065,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogSaveAsWithTheirOwnFilterTitleAndM
         EXPECT_TRUE(g_flags & OFN_OVERWRITEPROMPT);
         EXPECT_TRUE(TakeMessageBoxes().empty());
         EXPECT_EQ(ReadBytes(target), "line 1\r\nline 2\r\n");
-        EXPECT_EQ(std::string(TextEditorSettings().szFileName), target);
+        EXPECT_EQ(TextEditorSettings().filePath, target);
         EXPECT_EQ(WindowText(dialog), c.titleAfterSaveAs ? c.titleAfterSaveAs + target : c.caption);
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"orbit.dat"});
 
@@ -1123,7 +1117,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogSaveAsWithTheirOwnFilterTitleAndM
 
 TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     const std::string source = In("log.dat");
     WriteBytes(source, "2024 01 10.5 observation\r\n");
     for (const TextDialogCase& c : kTextDialogs) {
@@ -1139,8 +1133,8 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
         EXPECT_EQ(g_extension, "dat");
         EXPECT_EQ(ControlText(dialog, c.edit), "2024 01 10.5 observation\r\n");
         EXPECT_EQ(ControlText(Windows().hTextEditor, IDC_EDITOR_TEXT), editorText); // the Text Editor is left alone
-        EXPECT_EQ(std::string(TextEditorSettings().szFileName), source);
-        EXPECT_EQ(std::string(TextEditorSettings().open_Filename), source);
+        EXPECT_EQ(TextEditorSettings().filePath, source);
+        EXPECT_EQ(TextEditorSettings().filePath, source);
         HDC screen = GetDC(nullptr);
         const LONG verdana = -MulDiv(120, GetDeviceCaps(screen, LOGPIXELSY), 720);
         ReleaseDC(nullptr, screen);
@@ -1170,7 +1164,7 @@ TEST_F(SaveFolder, OrbitalDataAndObservationLogOpenIntoTheirOwnEdit)
 // Log 64 MB.
 TEST_F(SaveFolder, OrbitalDataAndObservationLogTakeAFileWithinTheirBound)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     const struct {
         const TextDialogCase& dialog;
         std::size_t largest;
@@ -1298,7 +1292,7 @@ TEST_F(MinorPlanet, OpenReadsANotepadUnicodeElementsFileAndSaveKeepsItsForm)
 // UTF-8 showed as ANSI ("Ã©"), UTF-16 up to its first zero byte, bare CRs and LFs as no line end.
 TEST_F(SaveFolder, TheTextDialogsReadEveryFormAnEditorSavesAndSaveKeepsIt)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     const std::u16string shown = u"2024 01 10.5 \u00E9toile \u03A9\r\nnext line\r\n";
     const std::string utf8 = "2024 01 10.5 \xC3\xA9toile \xCE\xA9\r\nnext line\r\n";
     const struct {
@@ -1343,7 +1337,7 @@ TEST_F(SaveFolder, TheTextDialogsReadEveryFormAnEditorSavesAndSaveKeepsIt)
 // without its mark showed its first character alone, and Save wrote the old text over it.
 TEST_F(SaveFolder, TheTextDialogsRefuseOtherEncodingsAndKeepTheFile)
 {
-    SetFileChooser(AnswerFileDialog);
+    SetSystemFileDialog(AnswerFileDialog);
     const std::string kept = In("kept.dat");
     WriteBytes(kept, "kept text\r\n");
     const struct {
@@ -1377,7 +1371,7 @@ TEST_F(SaveFolder, TheTextDialogsRefuseOtherEncodingsAndKeepTheFile)
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text.rfind("Load of file failed.\n" + path + "\n\n" + form.why, 0), 0u) << boxes[0].text;
             EXPECT_EQ(ControlText(dialog, c.edit), "kept text\r\n");
-            EXPECT_EQ(std::string(TextEditorSettings().open_Filename), kept);
+            EXPECT_EQ(TextEditorSettings().filePath, kept);
             SaveTextFileToCurrent(*c.files);
             EXPECT_EQ(ReadBytes(path), form.bytes);
             DeleteFileA(path.c_str());
@@ -1451,7 +1445,7 @@ TEST_F(NamedBeyondAnsi, FileOpenReadsItShowsTheObjectWholeAndSaveWritesItBack)
     ASSERT_TRUE(boxes.empty()) << boxes[0].text;
     EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Церера");
     EXPECT_DOUBLE_EQ(MinorPlanetState().file.e, 0.0789126);  // the Ceres fixture's eccentricity
-    EXPECT_EQ(TextEditorSettings().openFilename, path);
+    EXPECT_EQ(TextEditorSettings().filePath, path);
 
     HWND editor = Windows().hTextEditor;
     EXPECT_EQ(WideText(editor), u"Orbital Data: " + Utf16Units(path));
@@ -1493,4 +1487,97 @@ TEST_F(NamedBeyondAnsi, TheTextEditorReadsAndSavesItByItsName)
     std::string back;
     EXPECT_TRUE(ReadBytesNamed(path, back));
     EXPECT_EQ(back, bytes);
+}
+
+// Every file dialog of Caelvex takes a path of 250 characters written in Cyrillic or in CJK (500
+// and 750 bytes of UTF-8, past the 260 bytes a buffer held before; each folder's name within the
+// 255 bytes of a host's file system), as the dialog gives it back: File > Open opens the elements
+// file there, the Text Editor's Save Orbital Elements As and Open save and read it, and the Orbital
+// Data and Observation Log windows' Save As and Open. The Save As of a 141-character Cyrillic path
+// closed its dialog and wrote nothing, without a word. A path of 260 characters, one Windows
+// cannot take, is named in a box that says why, and nothing is read or written.
+TEST_F(SaveFolder, EveryFileDialogTakesAPathOf250CharactersInAnyScript)
+{
+    const std::string top = folder + "\\long";
+    ASSERT_TRUE(CreateDirectoryW(WideOfUtf8(top).c_str(), nullptr));
+    for (const char* letter : {"\xD0\x96", "\xE6\x98\x9F"}) { // Ж (U+0416), 星 (U+661F)
+        SCOPED_TRACE(letter);
+        const std::string path = LongPathIn(top, letter, 250, ".dat");
+        const std::string saved = LongPathIn(top, letter, 250, ".txt");
+        ASSERT_EQ(WideOfUtf8(path).size(), 250u) << path;
+        ASSERT_TRUE(WriteBytesNamed(path, kCeres)) << path;
+
+        OpenFile(path); // File > Open
+        std::vector<RecordedBox> boxes = TakeMessageBoxes();
+        ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+        EXPECT_EQ(MinorPlanetState().ObjectName, " 1 Ceres");
+        EXPECT_EQ(TextEditorSettings().filePath, path);
+
+        g_answer = saved; // the Text Editor's Save Orbital Elements As, then its Open
+        EXPECT_EQ(DoFileOpenSave(MainWindow(), 1), 1);
+        std::string bytes;
+        EXPECT_TRUE(ReadBytesNamed(saved, bytes));
+        EXPECT_EQ(bytes, kCeres);
+        EXPECT_EQ(DoFileOpenSave(MainWindow(), 0), 1);
+        EXPECT_EQ(TextEditorSettings().filePath, saved);
+        DeleteFileW(WideOfUtf8(saved).c_str());
+
+        for (const TextDialogCase& c : kTextDialogs) {
+            SCOPED_TRACE(c.caption);
+            HWND dialog = CreateTextDialog(c);
+            SetWindowTextW(GetDlgItem(dialog, c.edit), L"line 1\r\n");
+            g_answer = saved;
+            EXPECT_EQ(TextFileSaveAs(*c.files, MainWindow()), 1);
+            EXPECT_TRUE(ReadBytesNamed(saved, bytes));
+            EXPECT_EQ(bytes, "line 1\r\n");
+            g_answer = path;
+            EXPECT_EQ(TextFileOpenSave(*c.files, MainWindow(), 0), 1);
+            EXPECT_EQ(ControlText(dialog, c.edit), kCeres);
+            DeleteFileW(WideOfUtf8(saved).c_str());
+            DestroyTextDialog(c);
+        }
+        boxes = TakeMessageBoxes();
+        EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+
+        // 260 characters: a box names the path and says why; nothing is opened or written.
+        const std::string tooLong = LongPathIn(top, letter, 260, ".dat");
+        ASSERT_FALSE(tooLong.empty());
+        g_answer = tooLong;
+        EXPECT_EQ(DoFileOpenSave(MainWindow(), 1), 1);
+        Command(MainWindow(), IDM_FILE_CLEAR_ALL);
+        OpenFile(tooLong);
+        boxes = TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const RecordedBox& box : boxes) {
+            EXPECT_EQ(box.caption, "File Name");
+            EXPECT_NE(box.text.find("The name is too long for the file system:"), std::string::npos) << box.text;
+            EXPECT_NE(box.text.find("Its full path has 260 characters; a file's full path may have at most 259."),
+                      std::string::npos) << box.text;
+        }
+        EXPECT_NE(MinorPlanetState().origin, MinorPlanetOrigin::File);
+        EXPECT_EQ(GetFileAttributesW(WideOfUtf8(tooLong).c_str()), INVALID_FILE_ATTRIBUTES);
+        DeleteFileW(WideOfUtf8(path).c_str());
+    }
+    EXPECT_TRUE(RemoveFolderTree(top));
+}
+
+// Save Orbital Elements As proposes the loaded object's name, as Quarnis does ("1 Ceres
+// elements.dat"), in the folder of the file shown, else in Documents. It proposed no name.
+TEST_F(SaveFolder, SaveOrbitalElementsAsProposesTheObjectsName)
+{
+    WriteBytes(In("ceres.dat"), kCeres);
+    OpenFile(In("ceres.dat"));
+    ASSERT_TRUE(TakeMessageBoxes().empty());
+    g_cancel = true;
+    g_askedSave = -1;
+    ClickWithMouse(GetDlgItem(Windows().hTextEditor, IDC_EDITOR_SAVE_AS));
+    PumpUntil([] { return g_askedSave == 1; }, "the tick that opens Save As");
+    EXPECT_EQ(g_proposed, In("1 Ceres elements.dat"));
+    // No file shown: in Documents.
+    ForgetEditorFile();
+    EXPECT_EQ(DoFileOpenSave(MainWindow(), 1), 1);
+    EXPECT_EQ(g_proposed, DocumentsFolder() + "\\1 Ceres elements.dat");
+    g_cancel = false;
+    EXPECT_TRUE(TakeMessageBoxes().empty());
+    ShowWindow(Windows().hTextEditor, SW_HIDE);
 }

@@ -25,7 +25,7 @@ std::set<HWND> ShownWindows() { return ShownThreadWindows(kModalTestBoxCaption);
 
 int g_filesChosen = 0;
 
-BOOL CountChoosing(OPENFILENAMEA*, int)
+BOOL CountChoosing(OPENFILENAMEW*, bool)
 {
     ++g_filesChosen;
     return FALSE;
@@ -99,7 +99,7 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
     };
     const std::set<HWND> shownBefore = ShownWindows();
     g_filesChosen = 0;
-    SetFileChooser(CountChoosing);
+    SetSystemFileDialog(CountChoosing);
     g_under = UnderTheBox();
     g_under.sent = commands;
     HWND action = MakeActionWindow(SendCommandsAndCloseTheBox);
@@ -135,7 +135,7 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
     EXPECT_EQ(g_filesChosen, 1);
     SendMessageA(owner, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(IsWindowVisible(owner));
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     TakeMessageBoxes();
 }
 
@@ -197,7 +197,7 @@ std::vector<UnderTheBoxCase> UnderTheBoxCases(bool sent)
 TEST(ModalBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
 {
     HWND main = MainWindow();
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     const std::string ceres = TempFilePath("caelvex_modal_ceres.dat");
     ASSERT_TRUE(WriteBytesNamed(ceres, kCeres));
     const std::vector<UnderTheBoxMessage> directedSteps = {

@@ -16,6 +16,7 @@
 #include "SkyViewState.h"
 #include "DialogProcedure.h"
 #include "FileDialogs.h"
+#include "test_files.h"
 #include "LoadedMinorPlanet.h"
 #include "MainWindowSize.h"
 #include "SimulatedInstant.h"
@@ -710,10 +711,9 @@ const char kCeresElements[] =
 
 std::string g_elementsPath;
 
-BOOL AnswerWithElements(OPENFILENAMEA* dialog, int)
+BOOL AnswerWithElements(OPENFILENAMEW* dialog, bool)
 {
-    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", g_elementsPath.c_str());
-    return TRUE;
+    return AnswerWith(dialog, g_elementsPath);
 }
 
 }  // namespace
@@ -731,9 +731,9 @@ void OpenCeresElements(HWND window)
     ASSERT_NE(file, nullptr);
     std::fputs(kCeresElements, file);
     std::fclose(file);
-    SetFileChooser(AnswerWithElements);
+    SetSystemFileDialog(AnswerWithElements);
     SendMessageA(window, WM_COMMAND, IDM_FILE_OPEN, 0);
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     ASSERT_TRUE(MinorPlanetDrawn(MinorPlanetState()));
 }

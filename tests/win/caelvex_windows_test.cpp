@@ -14,12 +14,14 @@
 
 #include "AnimationClock.h"
 #include "FileDialogs.h"
+#include "test_files.h"
 #include "MainViewPainter.h"
 #include "OrreryView.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "Scene.h"
 #include "TablesWindowState.h"
+#include "WaitCursor.h"
 #include "caelvex_harness.h"
 #include "event_waits.h"
 #include "ShellServices.h"
@@ -138,13 +140,14 @@ bool IsWaitCursor(HCURSOR cursor)
 
 std::string g_fileToOpen;
 bool g_waitCursorWhileChoosing = false;
+bool g_arrowWhileChoosing = false;
 
 // Answers File, Open with g_fileToOpen and notes the cursor the command showed meanwhile.
-BOOL ChooseTheFile(OPENFILENAMEA* dialog, int)
+BOOL ChooseTheFile(OPENFILENAMEW* dialog, bool)
 {
-    g_waitCursorWhileChoosing = IsWaitCursor(GetCursor());
-    lstrcpynA(dialog->lpstrFile, g_fileToOpen.c_str(), static_cast<int>(dialog->nMaxFile));
-    return TRUE;
+    g_waitCursorWhileChoosing = IsWaitCursorShown();
+    g_arrowWhileChoosing = !IsWaitCursor(GetCursor());
+    return AnswerWith(dialog, g_fileToOpen);
 }
 
 std::string WrittenCeresFile()
@@ -422,17 +425,19 @@ TEST(ReachableWindows, DialogChosenAgainFromItsMenuComesToTheFront)
 }
 
 // The window of an opened orbital-elements file lies below the main window's menu bar, which stays
-// clickable; File, Open shows the wait cursor while it works.
+// clickable; File, Open works under the wait cursor, and shows the arrow while its dialog waits for
+// the user.
 TEST(ReachableWindows, OrbitalDataWindowOpensBelowTheMenuBar)
 {
     HWND main = MainWindow();
     ShowWindow(Windows().hTextEditor, SW_HIDE);
     g_fileToOpen = WrittenCeresFile();
-    SetFileChooser(ChooseTheFile);
+    SetSystemFileDialog(ChooseTheFile);
     g_waitCursorWhileChoosing = false;
     MenuCommand(IDM_FILE_OPEN);
-    SetFileChooser(nullptr);
+    SetSystemFileDialog(nullptr);
     EXPECT_TRUE(g_waitCursorWhileChoosing);
+    EXPECT_TRUE(g_arrowWhileChoosing);
     EXPECT_FALSE(IsWaitCursor(GetCursor()));
     ASSERT_TRUE(IsWindowVisible(Windows().hTextEditor));
     MENUBARINFO bar = {};

@@ -8,7 +8,7 @@
 
 #include "ObservationList.h"
 #include "QueryCommands.h"
-#include "SaveName.h"
+#include "Saving.h"
 #include "Settings.h"
 #include "QuarnisWindows.h"
 #include "Surroundings.h"
@@ -210,12 +210,11 @@ void LetTheAnswerGo() { SetStandInMode("ok"); }
 
 // The Save As of such a Save: the user takes so long to choose that the Get's script ends
 // meanwhile, its answer let go and written, and then saves under g_lateSavePath.
-bool ChooseOnceTheGetsScriptEnded(HWND, char* path)
+BOOL ChooseOnceTheGetsScriptEnded(OPENFILENAMEW* dialog, bool)
 {
     LetTheAnswerGo();
     TakeScriptPeaks(1);
-    lstrcpynA(path, g_lateSavePath.c_str(), MAX_PATH);
-    return true;
+    return AnswerWith(dialog, g_lateSavePath);
 }
 
 DWORD WINAPI PostSaveOnceAsked(void*)
@@ -286,7 +285,7 @@ TEST_F(QuarnisLists, ASaveDuringAGetLeavesItsAnswerAndSavesOnlyAWholeList)
         g_saveDuringGet.command = c.saveEphemeris ? IDC_EPHEMERIS_SAVE : IDC_OBSERVATIONS_SAVE;
         g_saveDuringGet.letGo = MakeActionWindow(LetTheAnswerGo);
         g_lateSavePath = path;
-        SetSaveFileChooser(ChooseOnceTheGetsScriptEnded);
+        AnswerSaveDialogsWith(ChooseOnceTheGetsScriptEnded);
         HANDLE thread = CreateThread(nullptr, 0, PostSaveOnceAsked, nullptr, 0, nullptr);
         ASSERT_NE(thread, nullptr);
         if (c.getEphemeris)
@@ -296,7 +295,7 @@ TEST_F(QuarnisLists, ASaveDuringAGetLeavesItsAnswerAndSavesOnlyAWholeList)
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);
         DestroyWindow(g_saveDuringGet.letGo);
-        UseRealSaveDialog(false);
+        AnswerSaveDialogsWith(nullptr);
         const std::vector<RecordedBox> boxes = TakeBoxes();
 
         // The Get's own list is shown, whole.

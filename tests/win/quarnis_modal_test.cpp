@@ -202,7 +202,7 @@ std::vector<UnderTheBoxCase> UnderTheBoxCases(bool sent)
 TEST(QuarnisFileDialogBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
 {
     HWND main = MainWindow();
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     TakeBoxes();
     // A script the reader refuses (a NUL in it): read once the dialog gave its name, run never.
     const std::string script = WorkDirectory() + "\\modal-box-nul.py";

@@ -167,8 +167,7 @@ TEST_F(QuarnisProcess, NoSpellingOfAForbiddenFolderLetsAPlantedPythonIn)
     const std::string current = PlantedFolder("current folder with a long name");
     const std::string dialog = PlantedFolder("folder of a save dialog");
     ChooseSavePath(dialog + "\\saved.dat");
-    char proposed[MAX_PATH] = "x.dat";
-    ASSERT_TRUE(ChooseSaveFile(MainWindow(), proposed));
+    ASSERT_TRUE(ChooseSaveFile(MainWindow(), "x.dat"));
     ChooseSavePath("");
     const std::string before = WorkDirectory();
     ASSERT_TRUE(SetCurrentDirectoryA(current.c_str()));
@@ -735,10 +734,9 @@ TEST_F(QuarnisProcess, AScriptThatNeverEndsIsEndedAtTheDeadlineWithoutAConsoleWi
 
 std::string g_userScript;
 
-bool ChooseUserScript(HWND, char* path)
+BOOL ChooseUserScript(OPENFILENAMEW* dialog, bool)
 {
-    lstrcpynA(path, g_userScript.c_str(), MAX_PATH);
-    return true;
+    return AnswerWith(dialog, g_userScript);
 }
 
 // Every end of a user's script is told in one box: one ended at the deadline; one that ends by
@@ -752,7 +750,7 @@ bool ChooseUserScript(HWND, char* path)
 // end (the box said the script wrote nothing).
 TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
 {
-    SetOpenFileChooser(ChooseUserScript);
+    AnswerOpenDialogsWith(ChooseUserScript);
     g_userScript = WorkDirectory() + "\\user-script.py";
     const std::string stream = "The last lines it wrote to its error stream:\r\n\r\n";
     const std::string omega = "\xCE\xA9", greek = "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"; // Ωμέγα in UTF-8
@@ -830,7 +828,7 @@ TEST_F(QuarnisProcess, AUsersScriptSaysHowItEnded)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, PythonMissingMessage());
     DeleteFileA(g_userScript.c_str());
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
 }
 
 // Clicks Cancel of the running window as soon as it shows (on a thread beside the window's).
@@ -849,7 +847,7 @@ TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
 {
     // Only Cancel can end the script: it sleeps, and its deadline lies, beyond every wait of the
     // test (a script that ran to its end, or to the deadline, says so instead).
-    SetOpenFileChooser(ChooseUserScript);
+    AnswerOpenDialogsWith(ChooseUserScript);
     SetQueryDeadline(2 * kHangGuardMilliseconds);
     g_userScript = WorkDirectory() + "\\user-script.py";
     std::ofstream(g_userScript, std::ios::binary | std::ios::trunc) << "import time\ntime.sleep(900)\n";
@@ -860,7 +858,7 @@ TEST_F(QuarnisProcess, AUsersScriptCanBeCancelledAndSaysSo)
     DWORD clicked = 0;
     GetExitCodeThread(thread, &clicked);
     CloseHandle(thread);
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     EXPECT_EQ(clicked, 1u) << "no window showed the running script";
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -1079,7 +1077,7 @@ DWORD WINAPI CancelOnceChildrenRun(void* parameter)
 TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile)
 {
     OwnTemporaryFolder temporary(WorkDirectory() + "\\shim-temporary");
-    SetOpenFileChooser(ChooseUserScript);
+    AnswerOpenDialogsWith(ChooseUserScript);
     g_userScript = WorkDirectory() + "\\user-script.py";
     const std::string children = StartsScriptChildren(UnixName(WorkDirectory()));
     const std::string ranUnder = WorkDirectory() + "\\ran-under";
@@ -1152,7 +1150,7 @@ TEST_F(QuarnisProcess, ThePythonShimEndsAScriptsChildrenAndLeavesNoTemporaryFile
     }
     ForgetScriptChildren(WorkDirectory());
     DeleteFileA(g_userScript.c_str());
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
 }
 
 TEST_F(QuarnisProcess, ACutConnectionIsToldAsSuchNotAsAnAnswerWithoutData)

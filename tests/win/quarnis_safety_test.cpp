@@ -529,9 +529,11 @@ TEST_F(QuarnisSafety, ANameTheSystemWouldChangeIsRefusedByNameAndNothingIsSaved)
         {"AUX", "The name \"AUX\" is a device name"},
         {"lpt9.dat", "The name \"lpt9.dat\" is a device name"},
         {"CONIN$", "The name \"CONIN$\" is a device name"},
-        // COM and LPT with a superscript 1, 2 or 3 (ANSI code page 1252): "COM\xB9.dat" was saved.
-        {"COM\xB9.dat", "The name \"COM\xB9.dat\" is a device name: Windows opens the device COM1 for it"},
-        {"lpt\xB3", "The name \"lpt\xB3\" is a device name: Windows opens the device LPT3 for it"},
+        // COM and LPT with a superscript 1, 2 or 3: "COM\xB9.dat" (ANSI code page 1252) was saved.
+        {"COM\xC2\xB9.dat", "The name \"COM\xC2\xB9.dat\" is a device name: Windows opens the device COM1 for it"},
+        {"lpt\xC2\xB3", "The name \"lpt\xC2\xB3\" is a device name: Windows opens the device LPT3 for it"},
+        // A name that looks like another: "\xEF\xBB\xBFx.dat" shows as "x.dat".
+        {"\xEF\xBB\xBFx.dat", "holds a zero-width no-break space (U+FEFF, the byte-order mark) at its start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,15 +40,28 @@ int RecordBox(HWND, const char* text, const char* caption, UINT)
 std::string g_proposedPath;
 bool g_takeProposed = false;
 
-bool ChooseRecorded(HWND, char* path)
+BOOL ChooseRecorded(OPENFILENAMEW* dialog, bool)
 {
-    g_proposedPath = path;
+    g_proposedPath = TextOf(dialog->lpstrFile);
     if (g_takeProposed)
-        return true;
+        return TRUE;
     if (g_savePath.empty())
-        return false;
-    lstrcpynA(path, g_savePath.c_str(), MAX_PATH);
-    return true;
+        return FALSE;
+    return AnswerWith(dialog, g_savePath);
+}
+
+// What answers the file dialogs below Quarnis's one call: the tests' answers, or the real dialog.
+SystemFileDialog g_openAnswer = nullptr;
+SystemFileDialog g_saveAnswer = nullptr;
+bool g_realSaveDialog = false;
+
+BOOL AnswerFileDialog(OPENFILENAMEW* dialog, bool save)
+{
+    if (!save)
+        return g_openAnswer ? g_openAnswer(dialog, false) : CommonFileDialog(dialog, false);
+    if (g_realSaveDialog)
+        return CommonFileDialog(dialog, true);
+    return (g_saveAnswer ? g_saveAnswer : ChooseRecorded)(dialog, true);
 }
 
 // The host's python3 as the start of a Windows command line: through Z:, the drive of the host's
@@ -162,13 +175,17 @@ HWND MainWindow()
         g_oldOut = std::cout.rdbuf(g_diagnostics.rdbuf());
         g_oldErr = std::cerr.rdbuf(g_diagnostics.rdbuf());
         SetMessageBoxSink(RecordBox);
-        SetSaveFileChooser(ChooseRecorded);
+        SetSystemFileDialog(AnswerFileDialog);
         window = CreateQuarnisMainWindow(GetModuleHandleA(nullptr));
     }
     return window;
 }
 
-void UseRealSaveDialog(bool real) { SetSaveFileChooser(real ? nullptr : ChooseRecorded); }
+void UseRealSaveDialog(bool real) { g_realSaveDialog = real; }
+
+void AnswerOpenDialogsWith(SystemFileDialog answer) { g_openAnswer = answer; }
+
+void AnswerSaveDialogsWith(SystemFileDialog answer) { g_saveAnswer = answer; }
 
 bool PythonShimInstalled()
 {

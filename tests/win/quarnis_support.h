@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "FileChoice.h"
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ void ChooseSavePath(const std::string& path);
 void ChooseProposedSavePath();
 // Save As shows the real dialog (true) or the recorded chooser again (false).
 void UseRealSaveDialog(bool real);
+// File dialogs are answered below Quarnis's one call (FileChoice.h's system dialog replaced): an
+// Open dialog by `answer` (nullptr: the real dialog); a Save As by `answer` (nullptr: as
+// ChooseSavePath and ChooseProposedSavePath say).
+void AnswerOpenDialogsWith(SystemFileDialog answer);
+void AnswerSaveDialogsWith(SystemFileDialog answer);
 // The path that the last Save As dialog proposed.
 std::string LastProposedPath();
 // Creates the main window with its dialogs once; the same window serves every test.

@@ -53,10 +53,9 @@ private:
 
 std::string g_userScript;
 
-bool ChooseUserScript(HWND, char* path)
+BOOL ChooseUserScript(OPENFILENAMEW* dialog, bool)
 {
-    lstrcpynA(path, g_userScript.c_str(), static_cast<int>(g_userScript.size() + 1));
-    return true;
+    return AnswerWith(dialog, g_userScript);
 }
 
 class QuarnisWideNames : public testing::Test {
@@ -170,9 +169,9 @@ TEST_F(QuarnisWideNames, AUsersScriptInSuchAFolderRunsAndItsErrorNamesItWhole)
     const WideVariable localData("LOCALAPPDATA", local);
     g_userScript = folder_ + "\\" + "\xD1\x81\xD0\xBA\xD1\x80\xD0\xB8\xD0\xBF\xD1\x82.py"; // скрипт.py
     ASSERT_TRUE(WriteBytesNamed(g_userScript, "print('never')\ndef (:\n"));
-    SetOpenFileChooser(ChooseUserScript);
+    AnswerOpenDialogsWith(ChooseUserScript);
     SendMessageW(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.rfind("The script ended with an error (exit status 1).", 0), 0u) << boxes[0].text;
@@ -181,9 +180,9 @@ TEST_F(QuarnisWideNames, AUsersScriptInSuchAFolderRunsAndItsErrorNamesItWhole)
 
     // A script that ends well there says so.
     ASSERT_TRUE(WriteBytesNamed(g_userScript, "print('hello')\n"));
-    SetOpenFileChooser(ChooseUserScript);
+    AnswerOpenDialogsWith(ChooseUserScript);
     SendMessageW(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     const std::vector<RecordedBox> ended = TakeBoxes();
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].text.rfind("The script ran and ended well (exit status 0).", 0), 0u) << ended[0].text;
@@ -225,3 +224,56 @@ TEST_F(QuarnisWideNames, AWorkFolderThatCannotBeMadeIsToldWithItsTrueReason)
 }
 
 } // namespace
+
+// Quarnis's file dialogs take a path of 250 characters written in Cyrillic or in CJK (500 and 750
+// bytes of UTF-8; each folder's name within the 255 bytes of a host's file system), as the dialog
+// gives it back: the elements are saved there and say so (the lists' Save As is the same call),
+// and a user's script there is read and run. A path of 260 characters, one Windows cannot take,
+// is named in a box that says why, never taken for a Cancel ("No file selected."), and nothing is
+// saved or run.
+TEST_F(QuarnisWideNames, EveryFileDialogTakesAPathOf250CharactersInAnyScript)
+{
+    GetCeresElements();
+    ASSERT_TRUE(TakeBoxes().empty());
+    const std::string shown = ItemText(QuarnisWindows().hTextEditor, IDC_ELEMENTS_EDIT);
+    for (const char* letter : {"\xD0\x96", "\xE6\x98\x9F"}) { // Ж (U+0416), 星 (U+661F)
+        SCOPED_TRACE(letter);
+        const std::string saved = LongPathIn(folder_, letter, 250, ".dat");
+        ASSERT_EQ(WideOfUtf8(saved).size(), 250u) << saved;
+        ChooseSavePath(saved);
+        SendMessageW(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        std::vector<RecordedBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Saved as:\r\n" + saved);
+        std::string bytes;
+        EXPECT_TRUE(ReadBytesNamed(saved, bytes));
+        EXPECT_EQ(bytes, shown);
+
+        g_userScript = LongPathIn(folder_, letter, 250, ".py");
+        ASSERT_TRUE(WriteBytesNamed(g_userScript, "print('hello')\n"));
+        AnswerOpenDialogsWith(ChooseUserScript);
+        SendMessageW(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text.rfind("The script ran and ended well (exit status 0).", 0), 0u) << boxes[0].text;
+
+        // 260 characters: a box each, naming the path and why.
+        const std::string tooLong = LongPathIn(folder_, letter, 260, ".dat");
+        ASSERT_FALSE(tooLong.empty());
+        ChooseSavePath(tooLong);
+        SendMessageW(QuarnisWindows().hTextEditor, WM_COMMAND, IDC_ELEMENTS_SAVE, 0);
+        g_userScript = tooLong;
+        SendMessageW(MainWindow(), WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0);
+        AnswerOpenDialogsWith(nullptr);
+        boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const RecordedBox& box : boxes) {
+            EXPECT_EQ(box.caption, "File Name");
+            EXPECT_NE(box.text.find("The name is too long for the file system:"), std::string::npos) << box.text;
+            EXPECT_NE(box.text.find("Its full path has 260 characters; a file's full path may have at most 259."),
+                      std::string::npos) << box.text;
+        }
+        EXPECT_EQ(GetFileAttributesW(WideOfUtf8(tooLong).c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    ChooseSavePath("");
+}

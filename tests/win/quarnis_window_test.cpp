@@ -148,12 +148,9 @@ namespace {
 
 std::string g_openPath;
 
-bool ChooseOpenRecorded(HWND, char* path)
+BOOL ChooseOpenRecorded(OPENFILENAMEW* dialog, bool)
 {
-    if (g_openPath.empty())
-        return false;
-    lstrcpynA(path, g_openPath.c_str(), MAX_PATH);
-    return true;
+    return !g_openPath.empty() && AnswerWith(dialog, g_openPath);
 }
 
 } // namespace
@@ -162,7 +159,7 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
 {
     HWND window = MainWindow();
     TakeBoxes();
-    SetOpenFileChooser(ChooseOpenRecorded);
+    AnswerOpenDialogsWith(ChooseOpenRecorded);
 
     // CR LF line ends and a last line without one: the copy has one LF after every line.
     const std::string source = WorkDirectory() + "\\user-script.py";
@@ -192,7 +189,7 @@ TEST(QuarnisWindow, OpenPythonFileRunsACopyAndDeletesIt)
     boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No file selected.");
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
 }
 
 namespace {
@@ -207,13 +204,13 @@ BOOL CALLBACK FindEnabledOther(HWND window, LPARAM found)
     return TRUE;
 }
 
-bool NoteOwnerAndCancel(HWND owner, char*)
+BOOL NoteOwnerAndCancel(OPENFILENAMEW* dialog, bool)
 {
-    g_chooserOwner = owner;
+    g_chooserOwner = dialog->hwndOwner;
     bool enabledOther = false;
     EnumThreadWindows(GetCurrentThreadId(), FindEnabledOther, reinterpret_cast<LPARAM>(&enabledOther));
     g_othersDisabled = !enabledOther;
-    return false;
+    return FALSE;
 }
 
 } // namespace
@@ -230,20 +227,19 @@ TEST(QuarnisWindow, AFileDialogAskedFromAHiddenWindowIsOwnedByTheMainWindow)
     ASSERT_TRUE(IsWindowVisible(shown));
     HWND hidden = QuarnisWindows().hAbout;
     ShowWindow(hidden, SW_HIDE);
-    SetOpenFileChooser(NoteOwnerAndCancel);
-    char path[MAX_PATH] = "";
+    AnswerOpenDialogsWith(NoteOwnerAndCancel);
     const struct {
         HWND asker, owner;
     } cases[] = {{hidden, window}, {shown, shown}, {window, window}};
     for (const auto& c : cases) {
         g_chooserOwner = nullptr;
-        EXPECT_FALSE(ChooseOpenFile(c.asker, path));
+        EXPECT_FALSE(ChooseOpenFile(c.asker));
         EXPECT_EQ(g_chooserOwner, c.owner);
         EXPECT_TRUE(g_othersDisabled);
         EXPECT_TRUE(IsWindowEnabled(window));
         EXPECT_TRUE(IsWindowEnabled(shown));
     }
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     ShowWindow(shown, SW_HIDE);
     TakeBoxes();
 }
@@ -298,12 +294,12 @@ TEST(QuarnisWindow, EveryHelpWindowClosesWithEscapeAndEnter)
 
 // A device name typed into the real Open Python+Astroquery File dialog is refused there, naming
 // it: "com1" and Enter used to stop Quarnis for good, reading the serial device. A device name
-// that reaches the command anyway is never read.
+// that the dialog gives all the same is refused too, and never read.
 TEST(QuarnisWindow, ADeviceNameIsRefusedInTheRealOpenDialogAndNeverRead)
 {
     HWND window = MainWindow();
     TakeBoxes();
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     LongNameTyping seen;
     HANDLE typist = StartTypingLongName("Open", "com1", seen);
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
@@ -317,20 +313,20 @@ TEST(QuarnisWindow, ADeviceNameIsRefusedInTheRealOpenDialogAndNeverRead)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No file selected.");
 
-    SetOpenFileChooser(ChooseOpenRecorded);
-    g_openPath = WorkDirectory() + "\\Com1.py";
-    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
-    boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("It names a device (COM1), not a file."), std::string::npos) << boxes[0].text;
-    // COM with a superscript two (ANSI code page 1252) is COM2 to Windows.
-    g_openPath = WorkDirectory() + "\\COM\xB2.py";
-    EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
-    boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("It names a device (COM2), not a file."), std::string::npos) << boxes[0].text;
+    // One the dialog gives all the same (past its guard) is refused by name, never read: COM with a
+    // superscript two is COM2 to Windows.
+    AnswerOpenDialogsWith(ChooseOpenRecorded);
+    for (const char* name : {"\\Com1.py", "\\COM\xC2\xB2.py"}) {
+        SCOPED_TRACE(name);
+        g_openPath = WorkDirectory() + name;
+        EXPECT_EQ(SendMessageA(window, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0), 1);
+        boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "File Name");
+        EXPECT_NE(boxes[0].text.find("is a device name"), std::string::npos) << boxes[0].text;
+    }
     g_openPath.clear();
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
 }
 
 namespace {
@@ -399,7 +395,7 @@ TEST(QuarnisWindow, TheMainWindowTakesNoCommandWhileAFileDialogIsUp)
     TakeBoxes();
     ShowWindow(QuarnisWindows().hAbout, SW_HIDE);
     ShowWindow(QuarnisWindows().hSelectAsteroid, SW_HIDE);
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     FileDialogProbe probe;
     probe.mainWindow = window;
     probe.menuCommands = {IDM_ABOUT_QUARNIS, IDM_SELECT_MINOR_PLANET};
@@ -452,7 +448,7 @@ TEST(QuarnisWindow, AGetBehindAFileDialogStartsNoQueryAndAWindowOpenedThereIsDis
     SendMessageA(window, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0);
     ASSERT_TRUE(IsWindowVisible(w.hSelectAsteroid));
     HWND action = MakeActionWindow(ShowAboutBehindTheDialog);
-    SetOpenFileChooser(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     FileDialogProbe probe;
     probe.mainWindow = window;
     probe.posted = {
@@ -507,10 +503,10 @@ void HideEphemerisWindow()
     ShowWindow(QuarnisWindows().hEphEditor, SW_HIDE);
 }
 
-bool CountSaveDialog(HWND, char*)
+BOOL CountSaveDialog(OPENFILENAMEW*, bool)
 {
     ++g_saveDialogsAsked;
-    return false;
+    return FALSE;
 }
 
 std::size_t g_boxesWhenAskedBehind = 99;
@@ -541,8 +537,8 @@ TEST(QuarnisWindow, NoResultWindowCommandActsAndNoBoxShowsBehindAFileDialog)
     HWND action = MakeActionWindow(AskNoticesBehindTheDialog);
     g_saveDialogsAsked = 0;
     g_boxesWhenAskedBehind = 99;
-    SetSaveFileChooser(CountSaveDialog);
-    SetOpenFileChooser(nullptr);
+    AnswerSaveDialogsWith(CountSaveDialog);
+    AnswerOpenDialogsWith(nullptr);
     FileDialogProbe probe;
     probe.mainWindow = window;
     probe.posted = {
@@ -575,7 +571,7 @@ TEST(QuarnisWindow, NoResultWindowCommandActsAndNoBoxShowsBehindAFileDialog)
     // Once the dialog has closed, the result window's Save As asks for its dialog again.
     SendMessageA(w.hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
     EXPECT_EQ(g_saveDialogsAsked, 1);
-    SetSaveFileChooser(nullptr);
+    AnswerSaveDialogsWith(nullptr);
     TakeBoxes();
     HideEphemerisWindow();
 }
@@ -584,10 +580,10 @@ namespace {
 
 int g_openDialogsAsked = 0, g_boxesShown = 0;
 
-bool CountOpenDialog(HWND, char*)
+BOOL CountOpenDialog(OPENFILENAMEW*, bool)
 {
     ++g_openDialogsAsked;
-    return false;
+    return FALSE;
 }
 
 // A message box, in whose place a result window's Save As and File > Open are sent to the program,
@@ -613,8 +609,8 @@ TEST(QuarnisWindow, NoFileDialogOpensOverABox)
     TakeBoxes();
     ShowEphemerisWindowWithAList();
     g_saveDialogsAsked = g_openDialogsAsked = g_boxesShown = 0;
-    SetSaveFileChooser(CountSaveDialog);
-    SetOpenFileChooser(CountOpenDialog);
+    AnswerSaveDialogsWith(CountSaveDialog);
+    AnswerOpenDialogsWith(CountOpenDialog);
     SetMessageBoxSink(CommandsBehindTheBox);
     QuarnisMessageBox(MainWindow(), "A notice.", "Notice", MB_OK);
     RecordBoxes();
@@ -623,8 +619,8 @@ TEST(QuarnisWindow, NoFileDialogOpensOverABox)
     EXPECT_EQ(g_boxesShown, 1);
     SendMessageA(QuarnisWindows().hEphEditor, WM_COMMAND, MAKEWPARAM(IDC_EPHEMERIS_SAVE, BN_CLICKED), 0);
     EXPECT_EQ(g_saveDialogsAsked, 1);
-    SetSaveFileChooser(nullptr);
-    SetOpenFileChooser(nullptr);
+    AnswerSaveDialogsWith(nullptr);
+    AnswerOpenDialogsWith(nullptr);
     TakeBoxes();
     HideEphemerisWindow();
 }

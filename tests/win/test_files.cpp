@@ -63,6 +63,50 @@ bool ReadBytesNamed(const std::string& path, std::string& bytes)
     return true;
 }
 
+std::string FilterOf(const OPENFILENAMEW& dialog)
+{
+    std::string filter;
+    for (const wchar_t* piece = dialog.lpstrFilter; piece && *piece; piece += std::wcslen(piece) + 1)
+        filter += Utf8OfWide(piece) + "|";
+    return filter;
+}
+
+std::string TextOf(const wchar_t* text) { return text ? Utf8OfWide(text) : std::string(); }
+
+BOOL AnswerWith(OPENFILENAMEW* dialog, const std::string& path)
+{
+    const std::wstring wide = WideOfUtf8(path);
+    if (wide.size() >= dialog->nMaxFile)
+        return FALSE;
+    wide.copy(dialog->lpstrFile, wide.size());
+    dialog->lpstrFile[wide.size()] = L'\0';
+    return TRUE;
+}
+
+std::string LongPathIn(const std::string& folder, const std::string& letter, std::size_t units,
+                       const std::string& extension)
+{
+    const std::wstring one = WideOfUtf8(letter), ending = WideOfUtf8(extension);
+    const std::size_t perName = 255 / letter.size(); // letters a name of 255 bytes holds
+    std::wstring path = WideOfUtf8(folder);
+    while (path.size() + 2 + ending.size() <= units) {
+        const std::size_t left = units - path.size() - 1; // after the separator
+        if ((left - ending.size()) * letter.size() + extension.size() <= 255) {
+            for (std::size_t k = ending.size(); k < left; ++k)
+                path += (k == ending.size() ? L"\\" : L"") + one;
+            return Utf8OfWide(path + ending);
+        }
+        // A folder, leaving the next name at least one letter and the extension.
+        const std::size_t letters = std::min(perName, left - 2 - ending.size());
+        path += L"\\";
+        for (std::size_t k = 0; k < letters; ++k)
+            path += one;
+        if (!CreateDirectoryW(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            return std::string();
+    }
+    return std::string();
+}
+
 namespace {
 
 struct Typist {

@@ -3,6 +3,8 @@
 // modal box or dialog lets the rest of the program do.
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,21 @@ bool ReadBytesNamed(const std::string& path, std::string& bytes);
 // Removes the folder named by a UTF-8 path and everything in it (hidden and read-only files too);
 // true when nothing of it is left.
 bool RemoveFolderTree(const std::string& path);
+
+// A file dialog's request as the system's dialog gets it (FileChoice.h's SetSystemFileDialog): its
+// filter as "name|patterns|..." and its texts in UTF-8 ("" for none).
+std::string FilterOf(const OPENFILENAMEW& dialog);
+std::string TextOf(const wchar_t* text);
+// Answers such a request with `path` (UTF-8) in its name field, as the dialog does when a file is
+// chosen: TRUE, or FALSE when the field cannot hold it.
+BOOL AnswerWith(OPENFILENAMEW* dialog, const std::string& path);
+
+// A path of exactly `units` UTF-16 units in `folder` (UTF-8): folders named by `letter` (one
+// character, in UTF-8) repeated, each name within the 255 bytes a host file system allows, then a
+// file name of it ending in `extension`. The folders are made (the file is not); "" when they
+// cannot be. Remove them with RemoveFolderTree of the first below `folder`.
+std::string LongPathIn(const std::string& folder, const std::string& letter, std::size_t units,
+                       const std::string& extension);
 
 // What a user typing a long name into a real file dialog saw.
 struct LongNameTyping {

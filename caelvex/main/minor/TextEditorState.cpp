@@ -1,19 +1,11 @@
 #include "TextEditorState.h"
 
-#include "FormatNumber.h"
 #include "Scene.h"
 #include "TextDecoder.h"
 #include "TextLines.h"
 
 namespace {
 TextEditorState state;
-
-// A UTF-8 path into a buffer: cut between characters, never inside one.
-template <std::size_t N>
-void CopyPath(char (&buffer)[N], const char* path)
-{
-    CopyToBuffer(buffer, N, StartWithin(path ? path : "", N - 1).c_str());
-}
 } // namespace
 
 const TextEditorState& TextEditorSettings()
@@ -21,15 +13,9 @@ const TextEditorState& TextEditorSettings()
     return state;
 }
 
-void SetDataFilePath(const char* path)
+void SetEditorFile(const std::string& path)
 {
-    CopyPath(state.szFileName, path);
-}
-
-void SetOpenFileName(const char* path)
-{
-    state.openFilename = path;
-    CopyPath(state.open_Filename, path);
+    state.filePath = path;
 }
 
 void SetOpenFileForm(TextForm form)
@@ -37,10 +23,9 @@ void SetOpenFileForm(TextForm form)
     state.openFileForm = form;
 }
 
-void ForgetOpenFileName()
+void ForgetEditorFile()
 {
-    state.openFilename.clear();
-    state.open_Filename[0] = '\0';
+    state.filePath.clear();
     state.openFileForm = TextForm::Utf8;
 }
 
@@ -59,13 +44,8 @@ bool EditorTextOfFile(const std::string& bytes, std::string& text, TextForm& for
 
 void CloseEditorFile()
 {
-    ForgetOpenFileName();
+    ForgetEditorFile();
     MarkSceneChanged(SceneChange::EditorFile);
-}
-
-void ForgetDataFilePath()
-{
-    state.szFileName[0] = '\0';
 }
 
 void SetEditorFontSettings(const std::string& face, int size, int height, int weight, int italic)

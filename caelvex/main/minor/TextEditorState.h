@@ -1,16 +1,14 @@
 #pragma once
-// The text dialogs' files and font: the path the orbital-data dialogs chose last (the elements file
-// opened from the File menu among them), the file the Text Editor's "Save" writes over, and the
-// editor font's settings. Read them through TextEditorSettings(); only the functions below change them.
+// The text dialogs' file and font: the file the text windows show (the elements file opened from
+// the File menu among them), which "Save" writes over and their file dialogs propose, and the
+// editor font's settings. Read them through TextEditorSettings(); only the functions below change
+// them.
 #include <string>
 
 #include "TextDecoder.h"
 
 struct TextEditorState {
-    char szFileName[264] = {};     // the path the orbital-data dialogs chose last ("": none), UTF-8
-    char open_Filename[512] = {};  // the file "Save" writes over ("": none), cut to its buffer
-                                   // between characters (Save writes over openFilename)
-    std::string openFilename;      // the same file's whole path
+    std::string filePath;          // the file shown, whole, UTF-8 ("": none)
     TextForm openFileForm = TextForm::Utf8;  // the form its text was read in, which a save keeps
     std::string fontFace = "Times New Roman";  // the editor font: face, size (points), height (logical
     int fontSize = 14, fontHeight = 0, fontWeight = 400, fontItalic = 0;  // units), weight, italic (0 or 1)
@@ -18,17 +16,14 @@ struct TextEditorState {
 
 const TextEditorState& TextEditorSettings();
 
-// The path the orbital-data dialogs chose (UTF-8), cut to its buffer between characters.
-void SetDataFilePath(const char* path);
-// The file "Save" writes over: both copies.
-void SetOpenFileName(const char* path);
+// The file shown (UTF-8, whole): one read into a text window, or one a Save As wrote.
+void SetEditorFile(const std::string& path);
 // The form (TextDecoder.h) of the text last read into a text dialog: its saves write that form, so
 // a Notepad "Unicode" file stays one and no character of it is lost. UTF-8 without a mark (for
 // plain ASCII the bytes the dialogs always wrote) once no file is open.
 void SetOpenFileForm(TextForm form);
-// No file to save over (its form forgotten), and no chosen path.
-void ForgetOpenFileName();
-void ForgetDataFilePath();
+// No file shown: none to save over, none proposed, its form forgotten.
+void ForgetEditorFile();
 // The Text Editor's file closed: no file to save over, marked (SceneChange::EditorFile) so that the
 // editor shows no file once the command is done.
 void CloseEditorFile();

@@ -8,11 +8,6 @@
 #include "WindowsText.h"
 #include "WorkFolder.h"
 
-#include <shlobj.h>
-
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 // The path of the last result file saved (UTF-8), offered again at the next save.
@@ -91,10 +86,16 @@ bool SaveResultText(HWND owner, const std::string& path, const std::string& text
     return true;
 }
 
-std::string DocumentsFolder()
+std::string NothingToSaveMessage(SavedResult kind, bool queryRuns)
 {
-    const std::string folder = ShellFolderUtf8(CSIDL_PERSONAL);
-    return !folder.empty() && IsFolder(folder) ? folder : std::string();
+    const bool elements = kind == SavedResult::Elements;
+    const std::string what = elements ? "orbital elements"
+        : kind == SavedResult::Observations ? "observation list"
+                                            : "ephemeris";
+    if (queryRuns)
+        return "The " + what + (elements ? " are" : " is") + " not ready to save: a query is still running.\r\n\r\n" +
+            (elements ? "Save them once they show." : "Save it once it shows.");
+    return (elements ? "There are no " : "There is no ") + what + " to save.";
 }
 
 void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
@@ -113,25 +114,11 @@ void SaveResultAs(HWND owner, SavedResult kind, const std::string& text)
     const std::size_t slash = last.find_last_of("\\/");
     if (slash == std::string::npos || !IsFolder(last.substr(0, slash)))
         last.clear();
-    std::vector<char> buffer(kFileNameChars, '\0');
-    char* path = buffer.data();
-    const std::string proposed = ProposedSavePath(last, DocumentsFolder(), object, kind);
-    proposed.copy(path, std::min<std::size_t>(proposed.size(), kFileNameChars - 1));
-    const bool chosen = ChooseSaveFile(owner, path);
-    if (PathTooLong(path)) {
-        QuarnisMessageBox(owner, PathTooLongMessage(path).c_str(), "Save", MB_OK | MB_ICONERROR);
-        return;
-    }
-    SetLastSavedFileName(path);
+    const FileChoice chosen = ChooseSaveFile(owner, ProposedSavePath(last, DocumentsFolder(), object, kind));
     if (!chosen)
         return;
-    // Saved only under the very name chosen: one the system would change or refuse is named.
-    const std::string refusal = FileNameRefusal(path);
-    if (!refusal.empty()) {
-        QuarnisMessageBox(owner, refusal.c_str(), "Save", MB_OK | MB_ICONERROR);
-        return;
-    }
-    SaveResultText(owner, path, text);
+    SetLastSavedFileName(chosen.path.c_str());
+    SaveResultText(owner, chosen.path, text);
 }
 
 void SetLastSavedFileName(const char* path)

@@ -14,12 +14,13 @@
 // failed, in a message box owned by `owner`; true on success.
 bool SaveResultText(HWND owner, const std::string& path, const std::string& text);
 
-// The user's Documents folder, or "" when it has none.
-std::string DocumentsFolder();
-
-// The path the last Save As chose (cut to MAX_PATH - 1 characters): its folder is proposed at
-// the next save while it exists.
+// The path the last Save As chose: its folder is proposed at the next save while it exists.
 void SetLastSavedFileName(const char* path);
+
+// What a Save of a result window that shows no answer whole says (nothing is saved): while a
+// query runs, that the result is not ready (the window may be waiting for that query's answer, or
+// being given its list); otherwise that there is none to save.
+std::string NothingToSaveMessage(SavedResult kind, bool queryRuns);
 
 // The Save As dialog of the result window `owner`: proposes a name of the result's own kind for
 // the object that window shows (ResultObjectOf; in the folder last saved to while it exists,

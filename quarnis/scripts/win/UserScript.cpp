@@ -91,16 +91,13 @@ int OpenPythonFile(HWND window)
         return 1;
     // The run is in progress from here to its last box: closing Quarnis meanwhile ends it first.
     const ScriptRunScope run(nullptr, "");
-    std::vector<char> buffer(kFileNameChars, '\0');
-    const char* fileName = buffer.data();
-    if (!ChooseOpenFile(window, buffer.data())) {
+    const FileChoice chosen = ChooseOpenFile(window);
+    // A path the dialog gave that Windows cannot take was named in its own box.
+    if (chosen.end == FileChoiceEnd::Cancelled)
         QuarnisMessageBox(window, "No file selected.", "Open File", MB_OK);
+    if (!chosen)
         return 1;
-    }
-    if (PathTooLong(fileName)) {
-        QuarnisMessageBox(window, PathTooLongMessage(fileName).c_str(), "Open File", MB_OK | MB_ICONERROR);
-        return 1;
-    }
+    const char* fileName = chosen.path.c_str();
     // Read only when it is a disk file (a device name, "com1", would wait for ever for a byte) of
     // at most kLargestUserScriptBytes, refused by its size unread: the window keeps answering.
     std::string message;

@@ -5,9 +5,6 @@
 #include "WideText.h"
 #include "WindowsText.h"
 
-#include <commdlg.h>
-#include <shlobj.h>
-
 #include <algorithm>
 
 #include "ModalToProgram.h"
@@ -20,8 +17,6 @@ struct SurroundingsRecord {
     HWND mainWindow = nullptr;
     bool mainWindowClosing = false;
     MessageBoxSink messageBoxSink = nullptr;
-    FileChooser saveChooser = nullptr;
-    FileChooser openChooser = nullptr;
     TodayProvider todayProvider = nullptr;
     std::vector<std::string> dialogFolders;
     std::string chosenFolder; // the folder of the last name a file dialog returned
@@ -40,63 +35,13 @@ void RememberDialogFolder(const std::string& path)
     g_surroundings.dialogFolders.push_back(folder);
 }
 
-// The folder a file dialog offers first: that of `path` when it names one, else the folder the
-// last dialog returned, else the user's Documents; "" when none is known.
-std::string InitialFolder(const std::string& path)
+// The folder a file dialog offers first: "" when `proposed` names one (the dialog starts there),
+// else the folder the last dialog returned ("": the user's Documents).
+std::string InitialFolder(const std::string& proposed)
 {
-    const std::size_t slash = path.find_last_of("\\/");
-    if (slash != std::string::npos)
+    if (proposed.find_first_of("\\/") != std::string::npos)
         return std::string();
-    if (!g_surroundings.chosenFolder.empty())
-        return g_surroundings.chosenFolder;
-    return ShellFolderUtf8(CSIDL_PERSONAL);
-}
-
-// Shows the wide file dialog by `call` for `path` (UTF-8, kFileNameChars bytes, holding the
-// proposed path): the given files offered first, its OK guarded against a name too long for the
-// file system. The name chosen comes back whole in UTF-8; one that would not fit the buffer is
-// refused as no choice.
-bool ShowFileDialog(HWND owner, char* path, const wchar_t* filter, const wchar_t* extension, DWORD flags,
-                    WideFileDialogCall call)
-{
-    std::vector<wchar_t> wide(kFileNameChars, L'\0');
-    const std::wstring proposed = WideOfUtf8(path);
-    proposed.copy(wide.data(), std::min<std::size_t>(proposed.size(), kFileNameChars - 1));
-    const std::wstring initialFolder = WideOfUtf8(InitialFolder(path));
-    OPENFILENAMEW request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = owner;
-    request.lpstrFilter = filter;
-    request.nFilterIndex = 1;
-    request.lpstrFile = wide.data();
-    request.nMaxFile = kFileNameChars;
-    request.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
-    request.lpstrDefExt = extension;
-    request.Flags = flags | OFN_NOCHANGEDIR;
-    GuardLongFileNames(request);
-    if (ShowGuardedFileDialog(call, request) != TRUE)
-        return false;
-    const std::string chosen = Utf8OfWide(wide.data());
-    if (chosen.size() >= kFileNameChars)
-        return false;
-    chosen.copy(path, chosen.size());
-    path[chosen.size()] = '\0';
-    const std::size_t slash = chosen.find_last_of("\\/");
-    if (slash != std::string::npos)
-        g_surroundings.chosenFolder = chosen.substr(0, slash == 2 ? 3 : slash);
-    return true;
-}
-
-bool SaveDialog(HWND owner, char* path)
-{
-    return ShowFileDialog(owner, path, L" (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", L"dat",
-                          OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, GetSaveFileNameW);
-}
-
-bool OpenDialog(HWND owner, char* path)
-{
-    return ShowFileDialog(owner, path, L"Python Files (*.py)\0*.py\0All Files (*.*)\0*.*\0", L"py",
-                          OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, GetOpenFileNameW);
+    return g_surroundings.chosenFolder;
 }
 
 // The text of a message box with its lines broken to half the width of the work area of the
@@ -148,6 +93,7 @@ bool CommandDroppedWhileClosing(UINT message)
 {
     return g_surroundings.mainWindowClosing && (message == WM_COMMAND || message == BM_CLICK);
 }
+
 void AnswerSentMessagesAndPaint()
 {
     MSG message;
@@ -192,36 +138,47 @@ int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* capti
     return ShowMessageBox(owner, text, caption ? caption : "", type);
 }
 
-void SetSaveFileChooser(FileChooser chooser) { g_surroundings.saveChooser = chooser; }
-void SetOpenFileChooser(FileChooser chooser) { g_surroundings.openChooser = chooser; }
-
 namespace {
 
-// The other shown windows are disabled while the chooser is up; the folder it starts in and the one
-// chosen are remembered, so that the interpreter search skips them.
-bool ChooseFile(HWND owner, char* path, FileChooser replacement, FileChooser dialog)
+void QuarnisBox(HWND owner, const std::string& text, const char* caption)
 {
-    if (!FileDialogMayOpen()) // none opens over another file dialog or over a box
-        return false;
-    HWND window = OwnerWindow(owner);
-    const ModalUpScope up(window);
-    RememberDialogFolder(path);
-    const bool chosen = (replacement ? replacement : dialog)(window, path);
-    if (chosen)
-        RememberDialogFolder(path);
+    ShowMessageBox(owner, text, caption, MB_OK | MB_ICONERROR);
+}
+
+// The folder it starts in and the one chosen are remembered, so that the interpreter search skips
+// them; the folder of the name chosen is where the next dialog given a bare name starts.
+FileChoice ChooseFile(HWND owner, FileDialogKind kind, const std::string& proposed, const char* filter,
+                      const char* extension)
+{
+    FileRequest request;
+    request.kind = kind;
+    request.owner = OwnerWindow(owner);
+    request.filter = filter;
+    request.extension = extension;
+    request.proposed = proposed;
+    request.folder = InitialFolder(proposed);
+    request.box = QuarnisBox;
+    RememberDialogFolder(proposed);
+    const FileChoice chosen = ::ChooseFile(request);
+    if (!chosen)
+        return chosen;
+    RememberDialogFolder(chosen.path);
+    const std::size_t slash = chosen.path.find_last_of("\\/");
+    if (slash != std::string::npos)
+        g_surroundings.chosenFolder = chosen.path.substr(0, slash == 2 ? 3 : slash);
     return chosen;
 }
 
 } // namespace
 
-bool ChooseSaveFile(HWND owner, char* path)
+FileChoice ChooseSaveFile(HWND owner, const std::string& proposed)
 {
-    return ChooseFile(owner, path, g_surroundings.saveChooser, SaveDialog);
+    return ChooseFile(owner, FileDialogKind::Save, proposed, " (*.dat)|*.dat|All Files (*.*)|*.*|", "dat");
 }
 
-bool ChooseOpenFile(HWND owner, char* path)
+FileChoice ChooseOpenFile(HWND owner)
 {
-    return ChooseFile(owner, path, g_surroundings.openChooser, OpenDialog);
+    return ChooseFile(owner, FileDialogKind::Open, std::string(), "Python Files (*.py)|*.py|All Files (*.*)|*.*|", "py");
 }
 
 const std::vector<std::string>& FileDialogFolders() { return g_surroundings.dialogFolders; }

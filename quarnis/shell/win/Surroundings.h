@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CalendarDate.h"
-#include "FileNameGuard.h"
+#include "FileChoice.h"
 
 // The main window, told once when it is created: the owner of a message box or file dialog
 // given no owner, and of the window that shows a running query. Null before.
@@ -46,18 +46,15 @@ int QuarnisMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 // The same for a text held in a string (text from outside, decoded, or a message with a path).
 int QuarnisTextMessageBox(HWND owner, const std::string& text, const char* caption, UINT type);
 
-// File dialogs: fill `path` (kFileNameChars bytes of UTF-8, holding the proposed path) and return
-// true when the user chose a file, its name whole in UTF-8. By default GetSaveFileNameW /
-// GetOpenFileNameW, which leave the current folder as it was, their OK refusing a name too long
-// for the file system with a message (FileNameGuard.h); given a bare name or none, they start in
-// the folder of the last name a dialog returned, else in the user's Documents; like a message box
-// they keep every other shown window of Quarnis disabled.
-// None opens while a file dialog or a message box is up (FileDialogMayOpen): false, nothing chosen.
-using FileChooser = bool (*)(HWND owner, char* path);
-void SetSaveFileChooser(FileChooser chooser);
-void SetOpenFileChooser(FileChooser chooser);
-bool ChooseSaveFile(HWND owner, char* path);
-bool ChooseOpenFile(HWND owner, char* path);
+// File dialogs: the one call of both programs (FileChoice.h: the path chosen back whole, UTF-8),
+// with Quarnis's box for a path the dialog gave that Windows cannot take. Save As proposes
+// `proposed` (a name, or a whole path); given a bare name or none, a dialog starts in the folder
+// of the last name a dialog returned, else in the user's Documents. Like a message box it keeps
+// every other shown window of Quarnis disabled. None opens while a file dialog or a message box is
+// up (FileDialogMayOpen): Cancelled, nothing chosen. A test replaces the system's dialog below it
+// (SetSystemFileDialog).
+FileChoice ChooseSaveFile(HWND owner, const std::string& proposed);
+FileChoice ChooseOpenFile(HWND owner);
 // The folders a file dialog started in or returned, as given: no python.exe there is ever run.
 const std::vector<std::string>& FileDialogFolders();
 

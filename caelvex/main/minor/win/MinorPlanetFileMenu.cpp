@@ -1,14 +1,11 @@
 // Opening an orbital-elements file and forgetting the current object.
 #include "MinorPlanetFileMenu.h"
 
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "Scene.h"
 #include "DialogIdioms.h"
 #include "FileDialogs.h"
-#include "FileNameGuard.h"
 #include "FrameCalls.h"
 #include "LoadedMinorPlanet.h"
 #include "TextEditorState.h"
@@ -28,8 +25,7 @@ HFONT g_fileFont = nullptr; // the font of height 18 that an opened file is show
 void ForgetCurrentObject()
 {
     ForgetMinorPlanet();
-    ForgetOpenFileName();
-    ForgetDataFilePath();
+    ForgetEditorFile();
 }
 
 // Shows the opened file in a font of 18 pixels' height; the previous such font is released.
@@ -67,32 +63,18 @@ void ShowOpenError(HWND window, const std::string& message)
 
 void OpenMinorPlanetFile(HWND window)
 {
-    // A buffer far larger than any name the dialog returns, and its OK refusing a name too long
-    // for the file system (Wine's dialog would overrun its own stack on it).
-    std::vector<char> buffer(kFileNameChars, '\0');
-    const char* path = buffer.data();
-    OPENFILENAMEA dialog;
-    ZeroMemory(&dialog, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window;
-    dialog.lpstrFilter = "Orbital Elements Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0";
-    dialog.lpstrFile = buffer.data();
-    dialog.nMaxFile = kFileNameChars;
-    dialog.lpstrDefExt = "dat";
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    GuardLongFileNames(dialog);
     // The dialog starts in the folder of the file chosen last (in this run or the last), while it
     // exists, else in Documents, where Quarnis saves the files.
-    const std::string folder = FolderExists(g_openFolder) ? g_openFolder : DocumentsFolder();
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    if (!ChooseFileName(&dialog, 0) || std::strlen(path) < 4)
+    FileRequest request;
+    request.owner = window;
+    request.filter = "Orbital Elements Files (*.dat)|*.dat|All Files (*.*)|*.*|";
+    request.extension = "dat";
+    request.folder = g_openFolder;
+    const FileChoice chosen = ChooseCaelvexFile(request);
+    if (!chosen)
         return;
-    if (PathTooLong(path)) {
-        ShowOpenError(window, PathTooLongMessage(path));
-        return;
-    }
-    g_openFolder = ExistingFolderOf(path);
-    OpenMinorPlanetFileNamed(window, path);
+    g_openFolder = ExistingFolderOf(chosen.path);
+    OpenMinorPlanetFileNamed(window, chosen.path);
 }
 
 void OpenMinorPlanetFileNamed(HWND window, const std::string& path)
@@ -107,8 +89,7 @@ void OpenMinorPlanetFileNamed(HWND window, const std::string& path)
     }
 
     ForgetCurrentObject();
-    SetDataFilePath(path.c_str());
-    SetOpenFileName(path.c_str());
+    SetEditorFile(path);
 
     HWND editor = MakeDialog(&ProgramWindows::hTextEditor);
     HWND edit = GetDlgItem(editor, IDC_EDITOR_TEXT);
@@ -145,7 +126,7 @@ void ClearAllMinorPlanet(HWND window)
 void ShowEditorFileInTextEditor()
 {
     HWND editor = Windows().hTextEditor;
-    if (!editor || TextEditorSettings().open_Filename[0] != '\0')
+    if (!editor || !TextEditorSettings().filePath.empty())
         return;
     SetWindowTextW(editor, L"");
     SetDlgItemTextW(editor, IDC_EDITOR_TEXT, L"");

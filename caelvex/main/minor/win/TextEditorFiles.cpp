@@ -7,11 +7,11 @@
 
 #include "DiskFile.h"
 #include "ElementsFile.h"
+#include "LoadedMinorPlanet.h"
 #include "FileDialogs.h"
-#include "FileNameGuard.h"
-#include "FormatNumber.h"
 #include "WindowHandles.h"
 #include "ResourceIds.h"
+#include "SaveName.h"
 #include "ShellServices.h"
 #include "TextDecoder.h"
 #include "TextEditorState.h"
@@ -28,16 +28,17 @@ HFONT g_observationLogFont = nullptr;
 
 const TextFileDialog kTextEditorFiles = {
     "Text Editor", &ProgramWindows::hTextEditor, IDC_EDITOR_TEXT, IDC_EDITOR_TEXT,
-    "Dat Files (*.dat)\0*.dat\0All Files (*.*)\0*.*\0", "dat", false, nullptr, "Save file failed.", 0,
+    "Dat Files (*.dat)|*.dat|All Files (*.*)|*.*|", "dat", false, true, nullptr, "Save file failed.", 0,
     &g_textEditorFont, kLargestTextBytes};
 
 const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
                                           &ProgramWindows::hOrbitalData,
                                           IDC_ORBITAL_DATA_TEXT,
                                           IDC_ORBITAL_DATA_HELP,
-                                          "Data Files (*.dat)\0*.dat\0",
+                                          "Data Files (*.dat)|*.dat|",
                                           "dat",
                                           true,
+                                          false,
                                           "Orbital Data: ",
                                           "Save file failed.",
                                           -18,
@@ -46,7 +47,7 @@ const TextFileDialog kOrbitalDataFiles = {"Orbital Data",
 
 const TextFileDialog kObservationLogFiles = {
     "Observation Log", &ProgramWindows::hObservationLog, IDC_OBSERVATION_LOG_TEXT, IDC_OBSERVATION_LOG_HELP,
-    "Data Files (*.dat)\0*.dat\0", "dat", true, nullptr, "Save file failed.", 0,
+    "Data Files (*.dat)|*.dat|", "dat", true, false, nullptr, "Save file failed.", 0,
     &g_observationLogFont, kLargestTextBytes};
 
 namespace {
@@ -139,72 +140,44 @@ void ReportSaveFailure(const TextFileDialog& files, HWND owner, const std::strin
                       MB_OK | MB_ICONWARNING);
 }
 
-// The path buffer of a file dialog: a row that keeps its path starts from the kept one.
-struct PathBuffer {
-    char text[sizeof TextEditorState::szFileName] = "";
-    DWORD size = MAX_PATH;
-};
-
-PathBuffer StartPath(const TextFileDialog& files)
+// The file dialog's request: the row's filter and extension; a row that keeps its path proposes
+// the file shown, the Text Editor's Save As the loaded object's name ("1 Ceres elements.dat") in
+// the folder of the file shown, else in Documents, as Quarnis names the file it saves.
+FileRequest FileRequestOf(const TextFileDialog& files, HWND owner, FileDialogKind kind)
 {
-    PathBuffer path;
-    if (files.keepsPath) {
-        CopyToBuffer(path.text, sizeof path.text, TextEditorSettings().szFileName);
-        path.size = sizeof path.text;
-    }
-    return path;
-}
-
-// What the dialog left in the path buffer is kept for the next one, chosen or cancelled.
-void KeepPath(const TextFileDialog& files, const PathBuffer& path)
-{
+    FileRequest request;
+    request.kind = kind;
+    request.owner = owner;
+    request.filter = files.filter;
+    request.extension = files.defaultExtension;
+    const std::string& shown = TextEditorSettings().filePath;
     if (files.keepsPath)
-        SetDataFilePath(path.text);
+        request.proposed = shown;
+    else if (files.proposesObjectName && kind == FileDialogKind::Save)
+        request.proposed = ProposedSavePath(shown, DocumentsFolder(), MinorPlanetState().ObjectName, SavedResult::Elements);
+    return request;
 }
 
-// The file dialog's record: the row's filter and extension, the path into path.
-void PrepareFileDialog(const TextFileDialog& files, HWND owner, PathBuffer& path, OPENFILENAMEA& dialog)
-{
-    ZeroMemory(&dialog, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = files.filter;
-    dialog.lpstrFile = path.text;
-    dialog.nMaxFile = path.size;
-    dialog.lpstrDefExt = files.defaultExtension;
-}
-
-// The dialog shown, its OK refusing a name too long for the file system (FileNameGuard.h).
-BOOL ShowFileDialog(OPENFILENAMEA& dialog, int save)
-{
-    GuardLongFileNames(dialog);
-    return ChooseFileName(&dialog, save);
-}
-
-// The Save As dialog, then the save; with setTitle, the row's title and the path afterwards, also
-// when the dialog was cancelled. An empty edit is refused before a file is chosen: saving it would
-// only destroy a file. 0 after a reported failure, else 1.
+// The Save As dialog, then the save; with setTitle, the row's title and the path of the file shown
+// afterwards, also when the dialog was cancelled. An empty edit is refused before a file is
+// chosen: saving it would only destroy a file. 0 after a reported failure, else 1.
 int SaveAs(const TextFileDialog& files, HWND owner, bool setTitle)
 {
     if (GetWindowTextLengthW(Edit(files)) <= 0) {
         ReportSaveFailure(files, owner, "The " + std::string(files.name) + " holds no text to save.");
         return 0;
     }
-    PathBuffer path = StartPath(files);
-    OPENFILENAMEA dialog;
-    PrepareFileDialog(files, owner, path, dialog);
-    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    const bool chosen = ShowFileDialog(dialog, 1) != FALSE;
-    KeepPath(files, path);
-    const std::string device = chosen ? DeviceNameRefusal(dialog.lpstrFile) : std::string();
-    const bool readOnly = chosen && device.empty() && IsReadOnlyFile(dialog.lpstrFile);
-    const bool saved = chosen && device.empty() && !readOnly && SaveFile(Edit(files), dialog.lpstrFile);
+    const FileChoice chosen = ChooseCaelvexFile(FileRequestOf(files, owner, FileDialogKind::Save));
+    const char* path = chosen.path.c_str();
+    const bool readOnly = chosen && IsReadOnlyFile(path);
+    const bool saved = chosen && !readOnly && SaveFile(Edit(files), path);
+    // A window that keeps its path shows the file it saved as from now on: "Save" writes over it.
+    if (saved && files.keepsPath)
+        SetEditorFile(chosen.path);
     if (setTitle && files.saveAsTitle && Windows().*files.dialog)
-        SetWindowTextUtf8(Windows().*files.dialog, std::string(files.saveAsTitle) + dialog.lpstrFile);
+        SetWindowTextUtf8(Windows().*files.dialog, std::string(files.saveAsTitle) + TextEditorSettings().filePath);
     if (chosen && !saved) {
-        ReportSaveFailure(files, owner, !device.empty() ? device
-                                            : readOnly  ? ReadOnlyReason(dialog.lpstrFile)
-                                                        : "The file on disk was not changed.");
+        ReportSaveFailure(files, owner, readOnly ? ReadOnlyReason(path) : "The file on disk was not changed.");
         return 0;
     }
     return 1;
@@ -296,23 +269,18 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save)
     if (save)
         return SaveAs(files, owner, false);
 
-    PathBuffer path = StartPath(files);
-    OPENFILENAMEA dialog;
-    PrepareFileDialog(files, owner, path, dialog);
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    const BOOL chosen = ShowFileDialog(dialog, 0);
-    KeepPath(files, path);
+    const FileChoice chosen = ChooseCaelvexFile(FileRequestOf(files, owner, FileDialogKind::Open));
     if (!chosen)
         return 1;
     std::string reason;
-    if (!LoadTextFile(files, dialog.lpstrFile, &reason)) {
-        const std::string message = std::string("Load of file failed.\n") + dialog.lpstrFile + "\n\n" + ReasonSentence(reason);
+    if (!LoadTextFile(files, chosen.path.c_str(), &reason)) {
+        const std::string message = "Load of file failed.\n" + chosen.path + "\n\n" + ReasonSentence(reason);
         CaelvexMessageBox(owner, message.c_str(), "Error", MB_OK | MB_ICONWARNING);
         return 0;
     }
     // Only a file read becomes the one "Save" writes over: a refused one is never written over
     // with the text the edit held before.
-    SetOpenFileName(dialog.lpstrFile);
+    SetEditorFile(chosen.path);
     if (files.fontHeightAfterOpen != 0)
         SetEditFont(files, CreateFontW(files.fontHeightAfterOpen, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -327,8 +295,7 @@ int TextFileSaveAs(const TextFileDialog& files, HWND owner)
 
 int SaveTextFileToCurrent(const TextFileDialog& files)
 {
-    // The whole path (its buffer copy may be cut).
-    const char* target = TextEditorSettings().openFilename.c_str();
+    const char* target = TextEditorSettings().filePath.c_str();
     if (target[0] == '\0')
         return 0;
     // A save that cannot be made says so (the file is kept as it was).

@@ -19,10 +19,11 @@ struct TextFileDialog {
     WindowField dialog;           // its handle, created elsewhere (null while it does not exist)
     int edit;                     // the edit control that holds the text
     int startFocus;               // the control the start-up focuses
-    const char* filter;           // the file dialogs' filter (pairs, double-zero terminated)
+    const char* filter;           // the file dialogs' filter (pairs of a name and patterns, each ended by '|')
     const char* defaultExtension; // added to a name typed without one
-    bool keepsPath;               // the chosen path is kept as the data file's path (else forgotten)
-    const char* saveAsTitle;      // Save As sets the title to this and the path (also when cancelled)
+    bool keepsPath;               // its dialogs propose the file shown, and a Save As makes its file the one shown
+    bool proposesObjectName;      // its Save As proposes the loaded object's name ("1 Ceres elements.dat")
+    const char* saveAsTitle;      // Save As sets the title to this and the file shown (also when cancelled)
     const char* saveFailedText;   // first line of the message of a failed save
     int fontHeightAfterOpen;      // an Open that loaded sets a font of this height (0: none)
     HFONT* font;                  // the font this dialog's edit has from us, released when replaced
@@ -64,7 +65,7 @@ int TextFileOpenSave(const TextFileDialog& files, HWND owner, int save);
 // Save As, then the title set to files.saveAsTitle and the path, also when the dialog was cancelled.
 int TextFileSaveAs(const TextFileDialog& files, HWND owner);
 
-// Writes the edit over the open file (TextEditorState's openFilename, whole) when there is one (safely,
+// Writes the edit over the file shown (TextEditorState's filePath) when there is one (safely,
 // as SaveFile); a file marked read-only, or a write that fails, is reported in a message box
 // naming it. Returns 0.
 int SaveTextFileToCurrent(const TextFileDialog& files);

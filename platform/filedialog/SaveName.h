@@ -1,5 +1,5 @@
 // The name that a Save As dialog proposes: one of the result's own kind, for the object shown,
-// in the folder last saved to; and what a Save says when its window has nothing whole to save.
+// in the folder last saved to.
 #pragma once
 #include <string>
 
@@ -11,8 +11,3 @@ enum class SavedResult { Elements, Observations, Ephemeris };
 // and characters a file name cannot hold become "-".
 std::string ProposedSavePath(const std::string& lastPath, const std::string& defaultFolder,
                              const std::string& objectText, SavedResult kind);
-
-// What a Save of a result window that shows no answer whole says (nothing is saved): while a
-// query runs, that the result is not ready (the window may be waiting for that query's answer, or
-// being given its list); otherwise that there is none to save.
-std::string NothingToSaveMessage(SavedResult kind, bool queryRuns);

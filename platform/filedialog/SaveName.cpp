@@ -1,4 +1,4 @@
-// The name that a Save As dialog proposes, and what a Save with nothing to save says.
+// The name that a Save As dialog proposes.
 #include "SaveName.h"
 
 #include <cstring>
@@ -23,16 +23,4 @@ std::string ProposedSavePath(const std::string& lastPath, const std::string& def
         : kind == SavedResult::Observations            ? "observations.dat"
                                                        : "ephemeris.dat";
     return folder + (object.empty() ? "" : object + " ") + suffix;
-}
-
-std::string NothingToSaveMessage(SavedResult kind, bool queryRuns)
-{
-    const bool elements = kind == SavedResult::Elements;
-    const std::string what = elements ? "orbital elements"
-        : kind == SavedResult::Observations ? "observation list"
-                                            : "ephemeris";
-    if (queryRuns)
-        return "The " + what + (elements ? " are" : " is") + " not ready to save: a query is still running.\r\n\r\n" +
-            (elements ? "Save them once they show." : "Save it once it shows.");
-    return (elements ? "There are no " : "There is no ") + what + " to save.";
 }
