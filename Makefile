@@ -28,8 +28,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_INPUT_TIMEOUT ?= 60
 
 # What `make bench` needs besides: the peers its bench_peers measures the project against (Swiss
-# Ephemeris with its files, libnova), linked into that benchmark only.
-BENCH_PACKAGES := libswe-dev swe-basic-data libnova-dev
+# Ephemeris with its files, libnova), linked into that benchmark only; strace, with which
+# bench/quarnis_observations counts quarnis.exe's system calls.
+BENCH_PACKAGES := libswe-dev swe-basic-data libnova-dev strace
 
 # What `make soak` needs besides: xdotool to send the input, ImageMagick's import for screenshots.
 SOAK_PACKAGES := xdotool imagemagick

@@ -53,6 +53,7 @@
 #include "WideText.h"
 #include "WindowsText.h"
 #include "page_picture.h"
+#include "painted_window.h"
 #include "window_pixels.h"
 
 namespace {
@@ -84,20 +85,6 @@ BOOL CALLBACK FindPainted(HWND window, LPARAM data)
     return FALSE;
 }
 
-// Some hundred pixels at least not black: a window's painted picture, not a stray cursor or caret.
-bool IsAPicture(const ClientPixels& shot)
-{
-    return PixelsNotBlack(shot) > 400;
-}
-
-// The window shows a picture on the screen (IsAPicture).
-bool ShowsAPicture(HWND window)
-{
-    static ClientPixels shot; // kept: a poll writes no fresh memory at each look
-    ReadScreenClientPixels(window, &shot);
-    return IsAPicture(shot);
-}
-
 struct CommandWindowSearch {
     DWORD process;
     std::vector<HWND> shownBefore;  // visible top-level windows of the process before the command
@@ -127,43 +114,6 @@ BOOL CALLBACK FindCommandWindow(HWND window, LPARAM data)
         return TRUE;  // not the command's window: a tooltip or the like
     search->found = window;
     return FALSE;
-}
-
-// Some visible window in `parent` (at any depth) has something left to paint. A hidden window's
-// subtree is passed over: under Wine each question about another process's window is a request to
-// its server, and a tables window holds hundreds of windows on its hidden pages.
-bool AnyUnpaintedIn(HWND parent)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
-            continue;
-        if (GetUpdateRect(child, nullptr, FALSE) || AnyUnpaintedIn(child))
-            return true;
-    }
-    return false;
-}
-
-// The window and every visible window in it have nothing left to paint.
-bool WhollyPainted(HWND window)
-{
-    return !GetUpdateRect(window, nullptr, FALSE) && !AnyUnpaintedIn(window);
-}
-
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_INTEGER& frequency)
-{
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
-// Seconds from `start` to this moment. A wait reads it after its checks, never before them: a check
-// can take long (a message sent to the program is answered only once its thread is free again, so
-// the answer that the click was handled comes when the handling ends; a picture read from the
-// screen takes milliseconds), and a moment read before it would count none of that.
-double SecondsSince(const LARGE_INTEGER& start)
-{
-    LARGE_INTEGER frequency, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&now);
-    return Seconds(start, now, frequency);
 }
 
 // Seconds from the process's start to each phase: its first top-level window made, shown, and
@@ -204,14 +154,6 @@ struct GoSpec {
 // moving places cover. A command's wait writes each look at its window (found, painted, showing a
 // picture, pixels differing from an earlier use's picture).
 const bool g_logClicks = EnvironmentValueUtf8("CAELVEX_CLICK_LOG").has_value();
-
-// The program's thread is back in its message loop: a message sent to the window is answered
-// (within 5 s).
-bool AnswersMessages(HWND window)
-{
-    DWORD_PTR answer = 0;
-    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
-}
 
 // A window whose values are those of the moment it was shown (a table page of the date and time
 // then) cannot show an earlier picture of it again. Its paint has ended when its pixels on the

@@ -3,6 +3,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "FileNameGuard.h"
@@ -69,6 +70,8 @@ std::string StartFolder(const FileRequest& request)
     return DocumentsFolder();
 }
 
+// Says why a path cannot be taken: in the program's own box, else in the system's, modal to the
+// program as every box of it is.
 void Tell(const FileRequest& request, HWND owner, const std::string& text)
 {
     if (request.box) {

@@ -9,9 +9,9 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// True when text[from, to) is a plain decimal: [sign] digits [. digits] [e [sign] digits], with
-// at least one digit before or after the point.
-bool IsPlainDecimal(const std::string& text, std::size_t from, std::size_t to)
+// True when text[from, to) is a plain decimal: [sign] digits [. digits] [e [sign] digits] (the
+// exponent only when `exponent`), with at least one digit before or after the point.
+bool IsPlainDecimal(const std::string& text, std::size_t from, std::size_t to, bool exponent)
 {
     std::size_t k = from;
     if (k < to && (text[k] == '+' || text[k] == '-')) ++k;
@@ -22,7 +22,7 @@ bool IsPlainDecimal(const std::string& text, std::size_t from, std::size_t to)
         while (k < to && IsDigit(text[k])) ++k, ++digits;
     }
     if (digits == 0) return false;
-    if (k < to && (text[k] == 'e' || text[k] == 'E')) {
+    if (exponent && k < to && (text[k] == 'e' || text[k] == 'E')) {
         ++k;
         if (k < to && (text[k] == '+' || text[k] == '-')) ++k;
         std::size_t exponentDigits = 0;
@@ -32,19 +32,24 @@ bool IsPlainDecimal(const std::string& text, std::size_t from, std::size_t to)
     return k == to;
 }
 
-}  // namespace
-
-bool ReadDecimalNumber(const std::string& text, double& value)
+// Reads the whole text as a plain decimal, with or without its exponent.
+bool ReadDecimal(const std::string& text, bool exponent, double& value)
 {
     std::size_t from = 0, to = text.size();
     while (from < to && IsBlank(text[from])) ++from;
     while (to > from && IsBlank(text[to - 1])) --to;
-    if (!IsPlainDecimal(text, from, to)) return false;
+    if (!IsPlainDecimal(text, from, to, exponent)) return false;
     // The checked characters alone: strtod stops exactly at their end.
     const std::string number = text.substr(from, to - from);
     value = std::strtod(number.c_str(), nullptr);
     return true;
 }
+
+}  // namespace
+
+bool ReadDecimalNumber(const std::string& text, double& value) { return ReadDecimal(text, true, value); }
+
+bool ReadDecimalWithoutExponent(const std::string& text, double& value) { return ReadDecimal(text, false, value); }
 
 bool AllDecimalDigits(const std::string& text)
 {

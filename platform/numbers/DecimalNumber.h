@@ -15,6 +15,12 @@
 // range check refuses what it cannot use.
 bool ReadDecimalNumber(const std::string& text, double& value);
 
+// Reads the whole text as a decimal written without an exponent: an optional sign, digits with at
+// most one point, blanks, tabs, CR and LF around it (the lexical form of XML Schema's xs:decimal,
+// in which an observation answer (ADES) gives its places). "1e1" or "1.5E2" is no such number.
+// Failure: false, and the value is left as it was.
+bool ReadDecimalWithoutExponent(const std::string& text, double& value);
+
 // True when the text is one or more of the digits 0-9 and nothing else (a field of fixed width,
 // such as a year of a date).
 bool AllDecimalDigits(const std::string& text);

@@ -198,7 +198,8 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
         return refuse(LeftOutReason::NoTime, "a record has no date and time");
     if (HasTwice(record, kTimeColumn))
         return twice("a record", kTimeColumn);
-    if (stamp.size() < 19 || !AllDecimalDigits(stamp.substr(0, 4)))
+    // An empty time is none; any other text is read as a time of the calendar, or refused as none.
+    if (stamp.find_first_not_of(" \t\r\n") == std::string::npos)
         return refuse(LeftOutReason::NoTime, "the record \"" + VisibleText(stamp, 40) + "\" has no date and time");
     const std::string calendar = " has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, the years " +
         std::to_string(kFirstAnswerYear) + "-" + std::to_string(kLastAnswerYear) +
@@ -247,12 +248,13 @@ RecordRead ReadObservationRecord(const ObservationRecord& record, ObservationRow
             return twice("the observation of " + time, column);
     const std::string& raText = record.rightAscension;
     const std::string& decText = record.declination;
-    // Each value is its whole field, read by the one number reader: a decimal, nothing else.
+    // Each value is its whole field, a decimal as the answer's format writes its places: digits
+    // with at most one point, no exponent ("1e1" is no right ascension of an answer).
     double ra = 0.0, dec = 0.0;
-    if (!ReadDecimalNumber(raText, ra))
+    if (!ReadDecimalWithoutExponent(raText, ra))
         return refuse(LeftOutReason::NotDecimal, "the observation of " + time + " gives the right ascension \"" + VisibleText(raText, 40) +
                       "\", which is not a decimal number");
-    if (!ReadDecimalNumber(decText, dec))
+    if (!ReadDecimalWithoutExponent(decText, dec))
         return refuse(LeftOutReason::NotDecimal, "the observation of " + time + " gives the declination \"" + VisibleText(decText, 40) +
                       "\", which is not a decimal number");
     // Checked before any conversion to a whole number: a place off the sky is no observation.
@@ -462,13 +464,14 @@ const char* const kBeforeTitle = "     ";
 
 } // namespace
 
-// The times are UT (the column's name says so); the declination is led by a tab in the rows as
-// in the column line, so it stands in one column however wide the right ascension before it is
-// ("5 h  3 m" or "5 h  13 m" in the list's proportional font).
+// The times are UT (the column's name says so). A row's values are led by blanks (7 before the
+// declination), its names by tabs that put each over the first row's value: a tab in a row made
+// Wine look for a fallback font for the tab in every row it laid out (a request to its server
+// each), three times as long as the rest of the list.
 const ObservationColumn kObservationColumns[] = {
     {"Date and Time (UT)", "the date and time", "", "", TimeText},
     {"Right Ascension", "the right ascension (RA)", "\t\t      ", "               ", RightAscensionOf},
-    {"Declination", "the Declination (Dec)", "\t      ", "\t      ", DeclinationOf},
+    {"Declination", "the Declination (Dec)", "\t      ", "       ", DeclinationOf},
 };
 const int kObservationColumnCount = static_cast<int>(sizeof kObservationColumns / sizeof kObservationColumns[0]);
 
@@ -531,6 +534,69 @@ ListCells ObservationCellsOf(const std::vector<ObservationRow>& rows)
     for (const ObservationRow& row : rows)
         cells.rows.push_back(ValueCells(row));
     return cells;
+}
+
+namespace {
+
+// The declination's place among kObservationColumns.
+constexpr std::size_t kDeclinationPlace = 2;
+
+// The width of the text in the list's font, or -1 when a character of it has no width given.
+int TextWidth(const std::string& text, const AsciiWidths& widths)
+{
+    int width = 0;
+    for (unsigned char c : text) {
+        if (c < ' ' || c - ' ' >= static_cast<int>(widths.size()))
+            return -1;
+        width += widths[c - ' '];
+    }
+    return width;
+}
+
+} // namespace
+
+void AlignDeclinations(ListCells& cells, const AsciiWidths& widths)
+{
+    const std::string gap = kObservationColumns[kDeclinationPlace].beforeValue;
+    const int blank = widths.empty() ? 0 : widths.front();
+    if (blank <= 0)
+        return;
+    // Each row's width before its declination, and the place every declination is brought to.
+    std::vector<int> before(cells.rows.size(), -1);
+    int place = 0;
+    for (std::size_t row = 0; row < cells.rows.size(); ++row) {
+        std::string line;
+        for (std::size_t column = 0; column < kDeclinationPlace && column < cells.rows[row].size(); ++column)
+            line += cells.rows[row][column].before + cells.rows[row][column].text;
+        before[row] = TextWidth(line + gap, widths);
+        place = std::max(place, before[row]);
+    }
+    // Past the right ascension's name too, which its tab stop puts over the first row's value,
+    // with room for the declination name's tab stop after it (half an average character, and up
+    // to half of one more as stops are counted: an average character) and the blanks after that
+    // stop. The average as the window counts it: the 52 letters' widths over 52, rounded.
+    int letters = 0;
+    for (const char* letter = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"; *letter; ++letter)
+        letters += TextWidth(std::string(1, *letter), widths);
+    const int average = (letters + 26) / 52;
+    if (!cells.rows.empty() && cells.names.size() > kDeclinationPlace && cells.rows[0].size() > kDeclinationPlace) {
+        std::string value;
+        for (std::size_t column = 0; column < kDeclinationPlace - 1; ++column)
+            value += cells.rows[0][column].before + cells.rows[0][column].text;
+        const std::string& nameBefore = cells.names[kDeclinationPlace].before;
+        const int name = TextWidth(value + cells.rows[0][kDeclinationPlace - 1].before +
+                                       cells.names[kDeclinationPlace - 1].text +
+                                       nameBefore.substr(nameBefore.find_first_not_of('\t') == std::string::npos
+                                                             ? nameBefore.size() : nameBefore.find_first_not_of('\t')),
+                                   widths);
+        place = std::max(place, name + average);
+    }
+    for (std::size_t row = 0; row < cells.rows.size(); ++row) {
+        if (before[row] < 0 || cells.rows[row].size() <= kDeclinationPlace)
+            continue;
+        const int more = (place - before[row] + blank / 2) / blank;
+        cells.rows[row][kDeclinationPlace].before = gap + std::string(static_cast<std::size_t>(more), ' ');
+    }
 }
 
 std::string ObservationHeading(const std::string& name)

@@ -46,11 +46,12 @@ struct ObservationRow {
 enum class RecordRead { Listed, Old, LeftOut };
 
 // Why a record was left out, each reason counted and named under the list: its row of the
-// script's table does not read; it has no date and time; its date and time is none of the
-// calendar (not YYYY-MM-DDThh:mm:ss with a four-digit year of the years read, a real month and
-// day, 0-23 h, 0-59 min and s); its time has no zone; a zone Quarnis does not read (+0530); no
-// right ascension or declination; a value given twice; a place that is not a decimal number; a
-// place off the sky.
+// script's table does not read; it has no date and time (none, or an empty one); its date and
+// time is none of the calendar (any other text that is not YYYY-MM-DDThh:mm:ss with a year of
+// four digits 0-9 of the years read, a real month and day, 0-23 h, 0-59 min and s: a year in
+// full-width digits too); its time has no zone; a zone Quarnis does not read (+0530); no right
+// ascension or declination; a value given twice; a place that is not a decimal number as the
+// answer writes one (an exponent, "1e1", is not); a place off the sky.
 enum class LeftOutReason { TableRow, NoTime, NotCalendar, NoZone, OtherZone, NoPlace, Twice, NotDecimal, OffSky };
 constexpr int kLeftOutReasonCount = static_cast<int>(LeftOutReason::OffSky) + 1;
 
@@ -58,8 +59,8 @@ constexpr int kLeftOutReasonCount = static_cast<int>(LeftOutReason::OffSky) + 1;
 // before yearObs (in UT); LeftOut when it is malformed (no time or one given twice, a time whose
 // date is not YYYY-MM-DD: "10000-01-03", "02016-01-03", a year of five digits read as its first
 // four no more; a time without its zone; no right ascension or declination;
-// any element of kObservationTableColumns given twice; a value that is not a plain decimal number as a whole field:
-// ReadDecimalNumber) or out of range (a time that ObservationTimeReads refuses, a place
+// any element of kObservationTableColumns given twice; a place that is not a decimal number without
+// an exponent as a whole field: ReadDecimalWithoutExponent) or out of range (a time that ObservationTimeReads refuses, a place
 // ObservationPlaceInRange refuses), with `problem` (when given) saying which observation and what
 // is wrong, its values shown with their control characters marked, and `reason` (when given) its
 // kind. A record without a station is listed with none.
@@ -145,6 +146,19 @@ extern const int kObservationColumnCount;
 
 // The cells of the list of `rows`: the column names and each row's values (ListCells).
 ListCells ObservationCellsOf(const std::vector<ObservationRow>& rows);
+
+// The widths of the printable ASCII characters (blank to "~", in that order) in a list's font, in
+// pixels, as the list's window measures them (GetCharWidth32).
+using AsciiWidths = std::vector<int>;
+
+// Lines the rows' declinations up in one column in the list's proportional font without a tab in
+// any row: the blanks before each row's declination made as many as bring it nearest to one
+// place, past the row with the widest date and right ascension by its 7 blanks and past the
+// right ascension's name (placed over its values) by room for the declination's name; so each
+// declination stands within half a blank of that place. `widths` gives the characters' widths
+// (AsciiWidths); rows holding another character before their declination, or widths not given,
+// are left as they are.
+void AlignDeclinations(ListCells& cells, const AsciiWidths& widths);
 
 // The text of the Observation Help, its list of what the observations state made from
 // kObservationColumns ("the date and time, the right ascension (RA) and the Declination (Dec)").

@@ -45,6 +45,25 @@ TEST(ReadDecimalNumber, EverythingElseIsNoNumberAndLeavesTheValue)
     }
 }
 
+// Without an exponent (XML Schema's xs:decimal): the same plain decimals but for those with one.
+TEST(ReadDecimalWithoutExponent, DigitsWithAtMostOnePointOnly)
+{
+    struct Case {
+        std::string text;
+        double value;
+    } cases[] = {{"0", 0.0}, {"-7.5", -7.5}, {"+0.25", 0.25}, {".5", 0.5}, {"5.", 5.0}, {" 150.6259\r\n", 150.6259}};
+    for (const Case& c : cases) {
+        double value = -99.0;
+        EXPECT_TRUE(ReadDecimalWithoutExponent(c.text, value)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    for (const std::string text : {"1e1", "1E1", "2.5E-2", "-1e+2", "1e999", "0x1p1", "nan", "1.2.3", ""}) {
+        double value = 42.0;
+        EXPECT_FALSE(ReadDecimalWithoutExponent(text, value)) << text;
+        EXPECT_EQ(value, 42.0) << text;
+    }
+}
+
 TEST(ReadDecimalInRange, FiniteAndWithinBothEnds)
 {
     double value = 0.0;

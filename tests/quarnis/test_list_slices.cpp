@@ -1,5 +1,4 @@
-// A long list handed to its window in slices: each ends after a whole line, and the next one is
-// sized from the time the last one took, within its bounds.
+// A long list handed to its window in slices: each ends after a whole line.
 #include <gtest/gtest.h>
 
 #include "ListSlices.h"
@@ -25,23 +24,4 @@ TEST(ListSlices, EachSliceEndsAfterAWholeLine)
     EXPECT_EQ(SliceEnd(unix, 0, 1), 3u);
     EXPECT_EQ(SliceEnd(unix, 3, 1), 6u);
     EXPECT_EQ(SliceEnd(unix, 6, 1), unix.size());
-}
-
-TEST(ListSlices, TheNextSliceIsPacedToTheAimWithinItsBounds)
-{
-    struct Case {
-        std::size_t bytes;
-        double took;
-        std::size_t next;
-    } cases[] = {
-        {4096, kSliceAimMilliseconds, 4096},         // on the aim: the same again
-        {4096, 2 * kSliceAimMilliseconds, 2048},     // twice as slow: half as much
-        {4096, kSliceAimMilliseconds / 2, 8192},     // twice as fast: twice as much
-        {4096, kSliceAimMilliseconds / 100, 8192},   // far faster: still at most twice as much
-        {4096, 0.0, 8192},                           // too fast to time: twice as much
-        {2048, 40 * kSliceAimMilliseconds, kFewestSliceBytes},
-        {kMostSliceBytes, 1e-3, kMostSliceBytes},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NextSliceBytes(c.bytes, c.took), c.next) << c.bytes << " " << c.took;
 }

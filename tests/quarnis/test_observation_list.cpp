@@ -92,9 +92,9 @@ std::string DateOf(const ObservationRow& row) { return ObservationRowLine(row).s
 TEST(ObservationLine, WorkedExamples)
 {
     EXPECT_EQ(LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042")),
-              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]");
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]");
     EXPECT_EQ(LineOf(Record("2021-11-30T02:15:47.8Z", "45.0", "12.25")),
-              "2021-11-30 T 02:15:47               3 h  0 m  0 s\t      12 °  15 '  0 \" ");
+              "2021-11-30 T 02:15:47               3 h  0 m  0 s       12 °  15 '  0 \" ");
 }
 
 // The observation file keeps the bytes it always had: each degree sign as the Windows-1252 byte B0
@@ -103,7 +103,7 @@ TEST(ObservationLine, TheFileHoldsTheDegreeSignAsTheByteB0)
 {
     const std::string line = LineOf(Record("2015-03-07T21:04:09.12Z", "150.6259", "-7.5042"));
     EXPECT_EQ(ObservationFileText(line),
-              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s\t      - [7 \xB0  30 '  15.12 \" ]");
+              "2015-03-07 T 21:04:09               10 h  2 m  30.22 s       - [7 \xB0  30 '  15.12 \" ]");
     EXPECT_EQ(ObservationFileText("\xCE\xA9 12 \xC2\xB0\xC2\xB0\r\n\xC2"), "\xCE\xA9 12 \xB0\xB0\r\n\xC2");
 }
 
@@ -126,7 +126,7 @@ TEST(ObservationLine, EdgeValues)
     };
     for (const Case& c : cases) {
         const std::string line = LineOf(Record("2020-01-01T00:00:00Z", c.ra, c.dec));
-        EXPECT_EQ(line.substr(21 + 15), std::string(c.raText) + "\t      " + c.decText) << c.ra << " " << c.dec;
+        EXPECT_EQ(line.substr(21 + 15), std::string(c.raText) + "       " + c.decText) << c.ra << " " << c.dec;
     }
     // The fraction of the second is dropped, not rounded.
     EXPECT_EQ(LineOf(Record("2020-01-01T21:04:09.999Z", "0", "0")).substr(0, 21), "2020-01-01 T 21:04:09");
@@ -213,7 +213,7 @@ TEST(ObservationRows, TheScriptsTableIsReadByItsColumnsNames)
     EXPECT_EQ(reordered.rows[0].station, "G,9\"6");
     EXPECT_EQ(reordered.rows[1].station, "n\r\na");
     EXPECT_EQ(ObservationRowLine(reordered.rows[1]),
-              "2015-03-08 T 21:04:09               3 h  0 m  0 s\t      12 °  15 '  0 \" \r\n");
+              "2015-03-08 T 21:04:09               3 h  0 m  0 s       12 °  15 '  0 \" \r\n");
 
     const std::string refusal = "its observations (XML) do not read at line 43, column 7: mismatched tag";
     const ObservationRows refused = ReadObservationRows("refused\n\"" + refusal + "\"\n", 10);
@@ -313,6 +313,37 @@ TEST(ObservationRows, AHexadecimalOrTrailedValueIsRefusedAndNamed)
               RecordRead::LeftOut);
     EXPECT_NE(problem.find("\"-7[NUL]\""), std::string::npos) << problem;
     EXPECT_EQ(ObservationNotesText(read), "3 records were left out as unreadable; the first: " + read.firstProblem + ".\r\n");
+}
+
+// A place is read as the answer's format writes one (ADES: decimal degrees, digits with at most one
+// point, the lexical form of XML Schema's xs:decimal): "1e1" was listed as 10 degrees; it is left
+// out and counted as no decimal number, as the forms of the format are listed.
+TEST(ObservationRows, APlaceIsReadAsTheAnswersFormatWritesIt)
+{
+    struct Case {
+        const char* ra;
+        const char* dec;
+        bool listed;
+    } cases[] = {
+        {"1e1", "10", false}, {"10", "1E1", false}, {"1.5e+2", "-7.5", false}, {"150.6259", "-7.5e0", false},
+        {"150.6259", "-7.5042", true}, {"+10.", "-.5", true}, {" 10.25\n", "\t-0.5 ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ra) + " " + c.dec);
+        ObservationRow row;
+        std::string problem;
+        LeftOutReason reason = LeftOutReason::TableRow;
+        EXPECT_EQ(ReadObservationRecord(Record("2015-03-07T21:04:00Z", c.ra, c.dec), row, &problem, &reason),
+                  c.listed ? RecordRead::Listed : RecordRead::LeftOut);
+        if (!c.listed) {
+            EXPECT_EQ(reason, LeftOutReason::NotDecimal);
+            EXPECT_NE(problem.find("which is not a decimal number"), std::string::npos) << problem;
+        }
+    }
+    ObservationRow row;
+    ASSERT_EQ(ReadObservationRecord(Record("2015-03-07T21:04:00Z", "+10.", "-.5"), row, nullptr), RecordRead::Listed);
+    EXPECT_EQ(row.rightAscension, 10.0);
+    EXPECT_EQ(row.declination, -0.5);
 }
 
 TEST(ObservationRows, TheListStopsAtItsMostLinesAndSaysHowManyMore)
@@ -566,6 +597,14 @@ TEST(ObservationRows, ADateIsReadWholeBeforeItsYearDecidesAnything)
         {"1999-06-30T00:00:00Z", RecordRead::Old, LeftOutReason::TableRow},
         {"1999-06-30T00:00:00", RecordRead::Old, LeftOutReason::TableRow}, // before 2000 in any zone
         {"2016-01-03T03:00:00z", RecordRead::Listed, LeftOutReason::TableRow},
+        // A time that is there but is no time of the calendar, however its year is written: in
+        // full-width digits (U+FF10-U+FF19), Arabic-Indic ones, or too short; an empty one is none.
+        {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x91\xEF\xBC\x96-01-03T03:00:00Z", RecordRead::LeftOut,
+         LeftOutReason::NotCalendar},
+        {"\xD9\xA2\xD9\xA0\xD9\xA1\xD9\xA6-01-03T03:00:00Z", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"short", RecordRead::LeftOut, LeftOutReason::NotCalendar},
+        {"", RecordRead::LeftOut, LeftOutReason::NoTime},
+        {" ", RecordRead::LeftOut, LeftOutReason::NoTime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);

@@ -587,7 +587,7 @@ TEST_F(ScriptRuns, ObservationsAreReadByAJsonAndAnXmlParser)
             // The stand-in's first observation: 150.6259 degrees (in "comment" written with a
             // character reference and CDATA, after the commented-out 99.9), -7.5042 degrees.
             EXPECT_EQ(ObservationRowLine(read.rows[0]),
-                      "2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]\r\n");
+                      "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]\r\n");
             EXPECT_EQ(read.rows[0].station, "G96");
         }
     }
@@ -676,7 +676,9 @@ TEST_F(ScriptRuns, ACarriageReturnInAValueStaysInItsValue)
             }
             if (in == "obsTime") {
                 EXPECT_EQ(read.firstProblem,
-                          "the record \"2" + VisibleText(form.text) + "015-03-08T21:04:01.12Z\" has no date and time");
+                          "the observation of \"2" + VisibleText(form.text) +
+                              "015-03-08T21:04:01.12Z\" has no date and time of the calendar (YYYY-MM-DDThh:mm:ss, "
+                              "the years 1000-3000, month 1-12, the day within its month, 0-23 h, 0-59 min, 0-59 s)");
             }
             if (in == "designation") {
                 EXPECT_EQ(read.firstOtherObject, "it names \"4" + VisibleText(form.text) + "33\"");

@@ -141,27 +141,6 @@ TEST(ModalBox, CommandsSentOrPostedUnderABoxOpenNothingRunNothingAndCloseNothing
 
 namespace {
 
-// A name each of the file dialog's own refusals is given for: a device, a path too long for the
-// file system, and half of a character.
-struct RefusedName {
-    const char* what;
-    std::wstring name;
-    const char* said; // a piece of the box's text
-};
-
-const RefusedName kRefusedNames[] = {
-    {"a device name", L"con .dat", "is a device name"},
-    {"a path too long", L"D:\\" + std::wstring(290, L'q'), "too long for the file system"},
-    {"half of a character", L"half\xD800.dat", "holds half of a character"},
-};
-
-// What reaches the dialog or the program under the box: each twice, the second where a dialog
-// ended by the first would be cleaned up again.
-struct UnderTheBoxCase {
-    const char* what;
-    std::vector<UnderTheBoxMessage> messages;
-};
-
 // A file of this name in the system's folder for temporary files (UTF-8).
 std::string TempFilePath(const char* name)
 {
@@ -170,28 +149,13 @@ std::string TempFilePath(const char* name)
     return Utf8OfWide(folder) + name;
 }
 
-std::vector<UnderTheBoxCase> UnderTheBoxCases(bool sent)
-{
-    const auto twice = [sent](bool toDialog, UINT message, WPARAM wParam) {
-        return std::vector<UnderTheBoxMessage>{{toDialog, message, wParam, 0, sent}, {toDialog, message, wParam, 0, sent}};
-    };
-    return {
-        {"Cancel", twice(true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED))},
-        {"OK", twice(true, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED))},
-        {"WM_CLOSE", twice(true, WM_CLOSE, 0)},
-        {"the window menu's Close", twice(true, WM_SYSCOMMAND, SC_CLOSE)},
-        {"File > Open again", twice(false, WM_COMMAND, IDM_FILE_OPEN)},
-        {"a command to the main window", twice(false, WM_COMMAND, IDM_TABLES_PLANET)},
-    };
-}
-
 } // namespace
 
 // The file dialog's own box ("File Name", shown from inside the dialog when its OK refuses a name)
 // holds the dialog: nothing that reaches the dialog or the program under it ends or reopens the
 // dialog, posted or sent. Cancel posted to the dialog under its box ended it there (its owner
 // enabled behind the box), and a second Cancel, or the box's OK, then cleaned the dialog up again
-// inside Wine's comdlg32 and Caelvex crashed (4 of 4 directed tries, 2 of 3 in Caelvex). Each row:
+// inside Wine's comdlg32 and Caelvex crashed (2 of 3 directed tries; Quarnis 4 of 4). Each row:
 // the dialog and its box stay up, no window of Caelvex is enabled under the box, nothing opens, and
 // once the dialog is cancelled File > Open opens a file again.
 TEST(ModalBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
@@ -200,20 +164,9 @@ TEST(ModalBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
     SetSystemFileDialog(nullptr);
     const std::string ceres = TempFilePath("caelvex_modal_ceres.dat");
     ASSERT_TRUE(WriteBytesNamed(ceres, kCeres));
-    const std::vector<UnderTheBoxMessage> directedSteps = {
-        {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
-        {false, WM_COMMAND, IDM_TABLES_PLANET, 0, true},
-        {false, WM_COMMAND, IDM_FILE_OPEN, 0, false},
-        {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
-    };
-    for (const RefusedName& refused : kRefusedNames) {
-        std::vector<UnderTheBoxCase> cases = UnderTheBoxCases(false);
-        for (const UnderTheBoxCase& c : UnderTheBoxCases(true))
-            cases.push_back(c);
-        cases.push_back({"the steps that crashed Caelvex", directedSteps});
-        for (std::size_t k = 0; k < cases.size(); ++k) {
-            const UnderTheBoxCase& c = cases[k];
-            SCOPED_TRACE(std::string(refused.what) + ", " + c.what + (k >= 6 && k < 12 ? " (sent)" : ""));
+    for (const RefusedFileName& refused : RefusedFileNames(L".dat")) {
+        for (const UnderTheBoxCase& c : UnderTheBoxCases(IDM_FILE_OPEN, IDM_TABLES_PLANET)) {
+            SCOPED_TRACE(std::string(refused.what) + ", " + c.what);
             UnderTheFileDialogsBox seen;
             seen.mainWindow = main;
             seen.name = refused.name;
@@ -227,7 +180,6 @@ TEST(ModalBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
             EXPECT_TRUE(seen.dialogAndBoxStayed);
             EXPECT_TRUE(seen.enabledUnderTheBox.empty()) << seen.enabledUnderTheBox.front();
             EXPECT_TRUE(seen.dialogStayedAfterTheBox);
-            Pump(50);
             EXPECT_TRUE(IsWindowEnabled(main));
             EXPECT_FALSE(IsWindowVisible(Windows().hPlanetTab));
             EXPECT_TRUE(TakeMessageBoxes().empty());

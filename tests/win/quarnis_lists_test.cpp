@@ -93,6 +93,33 @@ protected:
 
 const int kErosRow = 53;
 
+// The edits of long texts lay out their lines asking Wine nothing for each (bench/README.md: the
+// 16 MB answer made 214,083 system calls, 71,819 file opens of ~/.Xdefaults among them): each
+// keeps a device context of its own with its font selected, that font's smoothing named (a font of
+// default or proof quality makes Wine ask the X server's resources at every selection).
+TEST_F(QuarnisLists, TheLongTextsEditsKeepTheirOwnDeviceContextAndAFontOfNamedSmoothing)
+{
+    const std::pair<HWND, int> edits[] = {{QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT},
+                                          {QuarnisWindows().hEphEditor, IDC_EPHEMERIS_EDIT},
+                                          {QuarnisWindows().hNameEditor, IDC_SCRIPT_EDIT},
+                                          {QuarnisWindows().hCometNameEditor, IDC_COMET_SCRIPT_EDIT}};
+    for (const auto& edit : edits) {
+        HWND control = GetDlgItem(edit.first, edit.second);
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(edit.second);
+        EXPECT_TRUE(GetClassLongPtrW(control, GCL_STYLE) & CS_OWNDC);
+        LOGFONTW font = {};
+        ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font));
+        EXPECT_TRUE(font.lfQuality == NONANTIALIASED_QUALITY || font.lfQuality == ANTIALIASED_QUALITY ||
+                    font.lfQuality == CLEARTYPE_QUALITY)
+            << static_cast<int>(font.lfQuality);
+        // The font the edit lays its lines out in is the one its own device context holds.
+        HDC own = GetDC(control);
+        EXPECT_EQ(GetCurrentObject(own, OBJ_FONT), reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        ReleaseDC(control, own);
+    }
+}
+
 TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
 {
     GetForMinorPlanet(kErosRow, "Get Observations");
@@ -109,7 +136,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     EXPECT_GT(ruleEnd, columns.size() + 40);
     EXPECT_EQ(heading.find_first_not_of('-', columns.size()), ruleEnd);
     EXPECT_EQ(text.substr(heading.size(), text.find("\r\n", heading.size()) + 2 - heading.size()),
-              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]\r\n");
+              "2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]\r\n");
     EXPECT_EQ(CountLines(text), 4 + 5 + 1);
     EXPECT_EQ(text.substr(text.size() - 11), "         \r\n");
 
@@ -120,7 +147,7 @@ TEST_F(QuarnisLists, ObservationsOfErosAreListedAndSaved)
     // The list as shown, its degree signs written as the byte B0 (Windows-1252), as these files
     // have always held them.
     EXPECT_EQ(saved, ObservationFileText(text));
-    EXPECT_NE(saved.find("s\t      - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("s       - [7 \xB0  30 '  15.12 \" ]\r\n"), std::string::npos) << saved;
     DeleteFileA("eros-obs.dat");
 
     const std::vector<std::string> log = TakeStandInLog();
@@ -1058,7 +1085,7 @@ TEST_F(QuarnisLists, ObservationTimesAreCheckedAndUtf16AnswersRead)
     EXPECT_TRUE(TakeBoxes().empty());
     text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     EXPECT_EQ(CountLines(text), 4 + 5 + 1) << text;
-    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s\t      - [7 °  30 '  15.12 \" ]"),
+    EXPECT_NE(text.find("2015-03-07 T 21:04:00               10 h  2 m  30.22 s       - [7 °  30 '  15.12 \" ]"),
               std::string::npos) << text;
     ExpectNothingLeft();
     ClickButton(QuarnisWindows().hObsEditor, "Close");
@@ -1264,51 +1291,3 @@ TEST_F(QuarnisLists, TheLargestAnswersKeepTheInterpreterSmallAndTheWindowAnsweri
     }
 }
 
-namespace {
-
-// The process's own CPU time (user and kernel, all its threads) in seconds.
-double OwnCpuSeconds()
-{
-    FILETIME created, ended, kernel, user;
-    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
-        return 0.0;
-    const auto seconds = [](const FILETIME& time) {
-        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
-
-} // namespace
-
-// A benchmark, not a test (bench/quarnis_observations runs it at 96 and 192 DPI beside a plain
-// Python script reading the same page): the observation answer of exactly 16 MB, from the click
-// of Get Observations to the list shown and painted, and the CPU time Quarnis itself took for it
-// (this process: the reading thread and the window's; the script runs in a process of its own).
-// Figures only; run when QUARNIS_BENCH_OBSERVATIONS gives the number of runs.
-TEST_F(QuarnisLists, BenchTheLargestObservationAnswerFromGetToTheListShown)
-{
-    char runsText[16] = {};
-    if (!GetEnvironmentVariableA("QUARNIS_BENCH_OBSERVATIONS", runsText, sizeof runsText))
-        GTEST_SKIP() << "set QUARNIS_BENCH_OBSERVATIONS=RUNS to time the 16 MB observation answer";
-    SetStandInMode("sized 16777216");
-    for (int run = 0; run < std::max(1, std::atoi(runsText)); ++run) {
-        ForgetEarlierScripts();
-        SelectMinorPlanet(kErosRow);
-        PumpUntil(nullptr, 300);
-        LARGE_INTEGER frequency = {}, start = {}, shown = {};
-        QueryPerformanceFrequency(&frequency);
-        const double cpuBefore = OwnCpuSeconds();
-        QueryPerformanceCounter(&start);
-        ASSERT_TRUE(ClickButton(QuarnisWindows().hSelectAsteroid, "Get Observations"));
-        RedrawWindow(QuarnisWindows().hObsEditor, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        QueryPerformanceCounter(&shown);
-        const double cpu = OwnCpuSeconds() - cpuBefore;
-        ASSERT_TRUE(IsWindowVisible(QuarnisWindows().hObsEditor));
-        EXPECT_TRUE(TakeBoxes().empty());
-        std::printf("figure: 16 MB observation answer: list shown %.2f s after Get; Quarnis's own CPU %.2f s\n",
-                    static_cast<double>(shown.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart), cpu);
-        std::fflush(stdout);
-        ClickButton(QuarnisWindows().hObsEditor, "Close");
-        ExpectNothingLeft();
-    }
-}

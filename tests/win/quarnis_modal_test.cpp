@@ -151,45 +151,6 @@ TEST_F(QuarnisModalBox, AGetUnderABoxRunsNoQueryAndNoCommandOpensOrClosesAWindow
     TakeBoxes();
 }
 
-namespace {
-
-// A name each of the file dialog's own refusals is given for: a device, a path too long for the
-// file system, and half of a character.
-struct RefusedName {
-    const char* what;
-    std::wstring name;
-    const char* said; // a piece of the box's text
-};
-
-const RefusedName kRefusedNames[] = {
-    {"a device name", L"con .dat", "is a device name"},
-    {"a path too long", L"D:\\" + std::wstring(290, L'q'), "too long for the file system"},
-    {"half of a character", L"half\xD800.py", "holds half of a character"},
-};
-
-struct UnderTheBoxCase {
-    const char* what;
-    std::vector<UnderTheBoxMessage> messages;
-};
-
-// What reaches the dialog or the program under the box: each twice, the second where a dialog
-// ended by the first would be cleaned up again.
-std::vector<UnderTheBoxCase> UnderTheBoxCases(bool sent)
-{
-    const auto twice = [sent](bool toDialog, UINT message, WPARAM wParam) {
-        return std::vector<UnderTheBoxMessage>{{toDialog, message, wParam, 0, sent}, {toDialog, message, wParam, 0, sent}};
-    };
-    return {
-        {"Cancel", twice(true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED))},
-        {"OK", twice(true, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED))},
-        {"WM_CLOSE", twice(true, WM_CLOSE, 0)},
-        {"the window menu's Close", twice(true, WM_SYSCOMMAND, SC_CLOSE)},
-        {"File > Open Python+Astroquery File again", twice(false, WM_COMMAND, IDM_OPEN_PYTHON_FILE)},
-        {"a command to the main window", twice(false, WM_COMMAND, IDM_SELECT_MINOR_PLANET)},
-    };
-}
-
-} // namespace
 
 // The file dialog's own box ("File Name", shown from inside the dialog when its OK refuses a name)
 // holds the dialog: nothing that reaches the dialog or the program under it ends or reopens the
@@ -207,20 +168,9 @@ TEST(QuarnisFileDialogBox, NothingEndsOrReopensAFileDialogUnderItsOwnBox)
     // A script the reader refuses (a NUL in it): read once the dialog gave its name, run never.
     const std::string script = WorkDirectory() + "\\modal-box-nul.py";
     ASSERT_TRUE(WriteBytesNamed(script, std::string("print(1)\0\n", 10)));
-    const std::vector<UnderTheBoxMessage> directedSteps = {
-        {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
-        {false, WM_COMMAND, IDM_SELECT_MINOR_PLANET, 0, true},
-        {false, WM_COMMAND, IDM_OPEN_PYTHON_FILE, 0, false},
-        {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
-    };
-    for (const RefusedName& refused : kRefusedNames) {
-        std::vector<UnderTheBoxCase> cases = UnderTheBoxCases(false);
-        for (const UnderTheBoxCase& c : UnderTheBoxCases(true))
-            cases.push_back(c);
-        cases.push_back({"the steps that crashed Quarnis", directedSteps});
-        for (std::size_t k = 0; k < cases.size(); ++k) {
-            const UnderTheBoxCase& c = cases[k];
-            SCOPED_TRACE(std::string(refused.what) + ", " + c.what + (k >= 6 && k < 12 ? " (sent)" : ""));
+    for (const RefusedFileName& refused : RefusedFileNames(L".py")) {
+        for (const UnderTheBoxCase& c : UnderTheBoxCases(IDM_OPEN_PYTHON_FILE, IDM_SELECT_MINOR_PLANET)) {
+            SCOPED_TRACE(std::string(refused.what) + ", " + c.what);
             UnderTheFileDialogsBox seen;
             seen.mainWindow = main;
             seen.name = refused.name;

@@ -412,8 +412,8 @@ void ExpectListFontFollowsTheLayout(HWND dialog, HWND edit)
 // scale and in a dialog made smaller to fit the screen; the lists are shown by the functions the
 // queries' branches call. The observations hold the widest places there are (23 h 59 m 59.99 s,
 // a declination of -89 degrees with two-digit minutes and seconds), and right ascensions of one-
-// and two-digit minutes (10 h 2 m, 10 h 12 m), whose declinations stand in one column: they
-// stood one character apart, the declination placed by blanks after the right ascension.
+// and two-digit minutes (10 h 2 m, 10 h 12 m), whose declinations stand in one column, within
+// half a blank: they stood one character apart, seven blanks after each right ascension.
 TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
 {
     PaintedMainWindow();
@@ -431,22 +431,34 @@ TEST(QuarnisScreenScale, EachListsRowsAreWholeUnderTheirColumnNames)
     Pump(100);
     HWND edit = GetDlgItem(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
     const std::string observationText = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
+    // The cells as the window lays them out, the declinations lined up in its font.
+    ListCells cells = ObservationCellsOf(observations.rows);
+    AlignDeclinations(cells, AsciiWidthsOf(edit));
     ExpectWholeRowsUnderTheirNames(edit, observationText,
-                                   ObservationColumnPlacesOf("433 Eros", observations.rows,
-                                                             CharactersFittingLine(edit, '-')));
-    // Each row's declination (after the tab and blanks that lead it) where the first row's is.
+                                   ObservationColumnPlacesOf("433 Eros", cells, CharactersFittingLine(edit, '-')));
+    // Each row's declination (after the blanks that lead it, no tab: AlignDeclinations) within
+    // half a blank of the first row's, as the edit draws them.
+    EXPECT_EQ(observationText.find("s\t"), std::string::npos) << "a row holds a tab";
     std::vector<LONG> declinations;
     for (std::size_t line = observationText.find("\r\n2015-"); line != std::string::npos;
          line = observationText.find("\r\n2015-", line + 2)) {
-        const std::size_t tab = observationText.find('\t', line + 2);
-        ASSERT_NE(tab, std::string::npos);
+        const std::size_t seconds = observationText.find(" s ", line + 2);
+        const std::size_t value = observationText.find_first_not_of(' ', seconds + 2);
+        ASSERT_NE(value, std::string::npos);
         // The edit counts UTF-16 units, the text here is UTF-8 (a degree sign is two bytes).
-        const std::size_t units = WideOfUtf8(observationText.substr(0, tab + 7)).size();
+        const std::size_t units = WideOfUtf8(observationText.substr(0, value)).size();
         declinations.push_back(CharacterPlace(edit, static_cast<int>(units)).x);
     }
     ASSERT_EQ(declinations.size(), 4u) << observationText;
+    SIZE blank = {};
+    HDC context = GetDC(edit);
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32A(context, " ", 1, &blank);
+    SelectObject(context, old);
+    ReleaseDC(edit, context);
+    ASSERT_GT(blank.cx, 0);
     for (LONG x : declinations)
-        EXPECT_EQ(x, declinations[0]) << observationText.substr(0, 1000);
+        EXPECT_LE(2 * std::labs(x - declinations[0]), blank.cx) << observationText.substr(0, 1000);
     SendMessageA(QuarnisWindows().hObsEditor, WM_COMMAND, IDC_OBSERVATIONS_CLOSE, 0);
 
     EphemerisAnswer ephemeris;

@@ -144,6 +144,21 @@ std::string BoxText(HWND box)
     return text;
 }
 
+// Puts `name` whole into the file dialog's name field (as a paste does) and presses Enter.
+void GiveNameAndEnter(HWND dialog, const std::wstring& name)
+{
+    // The name field: the edit of the combo box (cmb13) of an Explorer-style dialog.
+    HWND combo = GetDlgItem(dialog, 0x47c);
+    HWND edit = combo ? reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETEDITCONTROL, 0, 0)) : nullptr;
+    if (!edit)
+        edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : GetDlgItem(dialog, 0x480);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()), SMTO_NORMAL,
+                        kHangGuardMilliseconds, &result);
+    PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(edit, WM_KEYUP, VK_RETURN, 0);
+}
+
 DWORD WINAPI TypeLongName(void* parameter)
 {
     const std::unique_ptr<Typist> owned(static_cast<Typist*>(parameter));
@@ -326,14 +341,7 @@ DWORD WINAPI CutUnderTheBox(void* parameter)
         seen->sawDialog = true;
         WaitUntilPostedMessagesTaken();
         DWORD_PTR result = 0;
-        HWND combo = GetDlgItem(dialog, 0x47c);
-        HWND edit = combo ? reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETEDITCONTROL, 0, 0)) : nullptr;
-        if (!edit)
-            edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : GetDlgItem(dialog, 0x480);
-        SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(seen->name.c_str()), SMTO_NORMAL,
-                            kHangGuardMilliseconds, &result);
-        PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
-        PostMessageW(edit, WM_KEYUP, VK_RETURN, 0);
+        GiveNameAndEnter(dialog, seen->name);
         HWND box = nullptr;
         WaitUntil([&] { return (box = OwnDialog(nullptr, dialog)) != nullptr || !IsWindow(dialog); });
         if (box) {
@@ -379,6 +387,38 @@ DWORD WINAPI CutUnderTheBox(void* parameter)
 
 } // namespace
 
+std::vector<RefusedFileName> RefusedFileNames(const std::wstring& extension)
+{
+    return {
+        {"a device name", L"con " + extension, "is a device name"},
+        {"a path too long", L"D:\\" + std::wstring(290, L'q') + extension, "too long for the file system"},
+        {"half of a character", L"half\xD800" + extension, "holds half of a character"},
+    };
+}
+
+std::vector<UnderTheBoxCase> UnderTheBoxCases(UINT askAgain, UINT otherCommand)
+{
+    std::vector<UnderTheBoxCase> cases;
+    for (bool sent : {false, true}) {
+        const auto twice = [sent](bool toDialog, UINT message, WPARAM wParam) {
+            return std::vector<UnderTheBoxMessage>{{toDialog, message, wParam, 0, sent}, {toDialog, message, wParam, 0, sent}};
+        };
+        const std::string how = sent ? ", sent" : ", posted";
+        cases.push_back({"Cancel" + how, twice(true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED))});
+        cases.push_back({"OK" + how, twice(true, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED))});
+        cases.push_back({"WM_CLOSE" + how, twice(true, WM_CLOSE, 0)});
+        cases.push_back({"the window menu's Close" + how, twice(true, WM_SYSCOMMAND, SC_CLOSE)});
+        cases.push_back({"the dialog asked for again" + how, twice(false, WM_COMMAND, askAgain)});
+        cases.push_back({"a command to the main window" + how, twice(false, WM_COMMAND, otherCommand)});
+    }
+    cases.push_back({"the directed steps that crashed the programs",
+                     {{true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false},
+                      {false, WM_COMMAND, otherCommand, 0, true},
+                      {false, WM_COMMAND, askAgain, 0, false},
+                      {true, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, false}}});
+    return cases;
+}
+
 HANDLE StartCuttingUnderTheFileDialogsBox(const char* dialogCaption, UnderTheFileDialogsBox& seen)
 {
     auto* cutter = new Cutter{dialogCaption, &seen, WatchTheProgramsThread(seen.mainWindow)};
@@ -414,14 +454,7 @@ DWORD WINAPI AnswerFileDialog(void* parameter)
                             kHangGuardMilliseconds, &result) &&
         static_cast<LRESULT>(result) > 0)
         owned->seen->folder = folder.c_str();
-    HWND combo = GetDlgItem(dialog, 0x47c);
-    HWND edit = combo ? reinterpret_cast<HWND>(SendMessageW(combo, CBEM_GETEDITCONTROL, 0, 0)) : nullptr;
-    if (!edit)
-        edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : GetDlgItem(dialog, 0x480);
-    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(owned->name.c_str()), SMTO_NORMAL,
-                        kHangGuardMilliseconds, &result);
-    PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
-    PostMessageW(edit, WM_KEYUP, VK_RETURN, 0);
+    GiveNameAndEnter(dialog, owned->name);
     owned->seen->closed = WaitUntil([dialog] { return !IsWindow(dialog); });
     return 0;
 }

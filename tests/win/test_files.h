@@ -131,6 +131,26 @@ struct UnderTheFileDialogsBox {
     bool dialogStayedAfterTheBox = false;   // the dialog was up once the box was closed
 };
 
+// A name a file dialog's own OK refuses with its box ("File Name"): a device, a path too long for
+// the file system, half of a character; each ends in `extension`. `said` is a piece of the box's text.
+struct RefusedFileName {
+    const char* what;
+    std::wstring name;
+    const char* said;
+};
+std::vector<RefusedFileName> RefusedFileNames(const std::wstring& extension);
+
+// What reaches a file dialog or its program while the dialog's own box is up: Cancel, OK, WM_CLOSE
+// and the window menu's Close to the dialog, the dialog asked for again (`askAgain`) and another
+// command (`otherCommand`) to the main window; each twice, the second where a dialog ended by the
+// first would be cleaned up again; posted, then sent. Last, the directed steps that crashed both
+// programs: Cancel posted, the other command sent, the dialog asked again and Cancel posted.
+struct UnderTheBoxCase {
+    std::string what;
+    std::vector<UnderTheBoxMessage> messages;
+};
+std::vector<UnderTheBoxCase> UnderTheBoxCases(UINT askAgain, UINT otherCommand);
+
 // Started before a command opens a real file dialog captioned `dialogCaption`: from a thread of
 // its own, waits for the dialog, gives it `seen.name` and Enter, waits for the box shown over it,
 // posts and sends the messages, waits until the program's thread took them, notes what stayed up

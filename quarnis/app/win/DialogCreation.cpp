@@ -1,6 +1,7 @@
 // The dialogs' creation with the main window.
 #include "DialogFit.h"
 #include "DialogFrame.h"
+#include "DialogTexts.h"
 #include "EphemerisList.h"
 #include "HelpCommands.h"
 #include "QuarnisWindows.h"
@@ -29,6 +30,9 @@ void CreateQuarnisDialogs(HWND window)
         {IDD_SEARCH_MINOR_PLANET, &W::hNameEditor},  {IDD_ABOUT, &W::hAbout},
     };
     HINSTANCE instance = GetModuleHandleW(nullptr);
+    // The class of the lists' edits, which their templates name.
+    if (!RegisterListEditClass())
+        QuarnisMessageBox(window, "The class of the lists' edits could not be registered", "Warning!", MB_ICONINFORMATION);
     for (const DialogEntry& entry : dialogs) {
         HWND& dialog = made.*entry.handle;
         // At its own font where the whole of it fits the work area of the main window's screen, else
@@ -41,6 +45,8 @@ void CreateQuarnisDialogs(HWND window)
         }
         if (entry.id == IDD_ELEMENT_HELP)
             InitElementHelp(dialog);
+        // Each paint of a control selects its font: of named smoothing, it asks the X server nothing.
+        UseFontsOfNamedSmoothing(dialog);
         ShowWindow(dialog, SW_HIDE);
     }
     // Result and script edits hold texts of any length (a long observation list included).

@@ -231,8 +231,10 @@ ShownResult ShowObservationAnswer(const Query& query, const ObservationAnswer& a
     HWND edit = GetDlgItem(dialog, IDC_OBSERVATIONS_EDIT);
     // The rule under the column names as wide as the list shows a line, in the list's font.
     const std::size_t ruleWidth = CharactersFittingLine(edit, '-');
-    // Each row's values formatted once, for the text, the tab stops and Copy as Table alike.
-    const ListCells cells = ObservationCellsOf(answer.rows);
+    // Each row's values formatted once, for the text, the tab stops and Copy as Table alike; the
+    // declinations lined up in the list's font.
+    ListCells cells = ObservationCellsOf(answer.rows);
+    AlignDeclinations(cells, AsciiWidthsOf(edit));
     SetListText(dialog, IDC_OBSERVATIONS_EDIT, ObservationListText(object, cells, answer.notes, ruleWidth),
                 ObservationColumnPlacesOf(object, cells, ruleWidth));
     SetTableCopyLines(edit, ObservationCopyLines(object, cells, answer.notes, ruleWidth));

@@ -124,3 +124,16 @@ std::size_t CharactersFittingLine(HWND edit, char character)
     ReleaseDC(edit, context);
     return static_cast<std::size_t>(fit);
 }
+
+AsciiWidths AsciiWidthsOf(HWND edit)
+{
+    AsciiWidths widths(95, 0);
+    HDC context = GetDC(edit);
+    if (!context)
+        return AsciiWidths();
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    const bool measured = GetCharWidth32W(context, ' ', '~', widths.data()) != 0;
+    SelectObject(context, old);
+    ReleaseDC(edit, context);
+    return measured ? widths : AsciiWidths();
+}

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "ObservationList.h"
 #include "Query.h"
 
 // What a result window did with an answer, for the owner of the query's run to end it: the window
@@ -61,3 +62,7 @@ void SayWhenTypedTextNotAllUsed(ShownResult& shown, const Query& query, const st
 // width measured in the edit's own font (the edit breaks a line only where it is wider). 0 when
 // the edit cannot be measured.
 std::size_t CharactersFittingLine(HWND edit, char character);
+
+// The widths of the printable ASCII characters in the edit's font (AsciiWidths, ObservationList.h);
+// none when they cannot be measured.
+AsciiWidths AsciiWidthsOf(HWND edit);

@@ -1,6 +1,7 @@
 // The run of a query's script, its deadline and the window that shows it.
 #include "ScriptRunner.h"
 #include "Diagnostics.h"
+#include "DialogTexts.h"
 #include "ErrorStreamPipe.h"
 #include "ModalToProgram.h"
 #include "PythonCommand.h"
@@ -178,12 +179,19 @@ INT_PTR CALLBACK RunningWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return TRUE;
     switch (message) {
     case WM_INITDIALOG:
+        // Its text is painted anew every second: in a font of named smoothing, which Wine selects
+        // without asking the X server (FontOfNamedSmoothing).
+        UseFontsOfNamedSmoothing(window);
         SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
         SetTimer(window, 1, 500, nullptr);
         return TRUE;
     case WM_TIMER:
-        if (!g_runner.query.cancelled)
-            SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, RunningText());
+        // Set only when it changes (once a second): each setting repaints the text.
+        if (!g_runner.query.cancelled) {
+            const std::string text = RunningText();
+            if (text != DialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT))
+                SetDialogItemTextUtf8(window, IDC_QUERY_RUNNING_TEXT, text);
+        }
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL)
