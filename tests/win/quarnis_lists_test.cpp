@@ -228,26 +228,29 @@ DWORD WINAPI PostSaveOnceAsked(void*)
     return 0;
 }
 
-// Sends Save Observation Data As... to the observation list (as another process sends it: the
-// window's thread answers it between two slices) once the list is being given in slices: the
-// running window says the answer is being shown and the list holds text.
+// The first slice of the observation list being given to its edit (a hook on the messages the
+// window's thread sends: the slice's EM_REPLACESEL as it begins, its lines still to be laid out).
+HANDLE g_sliceGiven = nullptr;
+
+LRESULT CALLBACK NoteFirstSlice(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == EM_REPLACESEL &&
+        sent->hwnd == GetDlgItem(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT))
+        SetEvent(g_sliceGiven);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Sends Save Observation Data As... to the observation list as another process sends it, once the
+// list's first slice is being given: the window's thread answers it between two slices.
 DWORD WINAPI SendSaveWhileSliced(void*)
 {
-    HWND list = QuarnisWindows().hObsEditor;
-    WaitUntil([list] {
-        HWND running = OwnRunningWindow();
-        char text[256] = {};
-        DWORD_PTR length = 0;
-        return running && GetWindowTextA(GetDlgItem(running, IDC_QUERY_RUNNING_TEXT), text, sizeof text) > 0 &&
-            std::strstr(text, "Quarnis is showing") &&
-            SendMessageTimeoutA(GetDlgItem(list, IDC_OBSERVATIONS_EDIT), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL,
-                                kHangGuardMilliseconds, &length) &&
-            length > 0;
-    });
+    if (WaitForSingleObject(g_sliceGiven, kHangGuardMilliseconds) != WAIT_OBJECT_0)
+        return 0;
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(list, WM_COMMAND, MAKEWPARAM(IDC_OBSERVATIONS_SAVE, BN_CLICKED), 0, SMTO_NORMAL,
-                        kHangGuardMilliseconds, &result);
-    return 0;
+    SendMessageTimeoutA(QuarnisWindows().hObsEditor, WM_COMMAND, MAKEWPARAM(IDC_OBSERVATIONS_SAVE, BN_CLICKED), 0,
+                        SMTO_NORMAL, kHangGuardMilliseconds, &result);
+    return 1;
 }
 
 } // namespace
@@ -329,15 +332,23 @@ TEST_F(QuarnisLists, ASaveDuringAGetLeavesItsAnswerAndSavesOnlyAWholeList)
 // "Saved as").
 TEST_F(QuarnisLists, ASaveWhileAListIsGivenInSlicesSavesItWholeOrNothing)
 {
-    SetStandInMode("many-obs 6000");
+    // Given in three slices (ListSlices.h: 256 KB each).
+    SetStandInMode("many-obs 9000");
     ChooseSavePath(WorkDirectory() + "\\eros-sliced.dat");
+    g_sliceGiven = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, NoteFirstSlice, nullptr, GetCurrentThreadId());
     HANDLE thread = CreateThread(nullptr, 0, SendSaveWhileSliced, nullptr, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     GetForMinorPlanet(kErosRow, "Get Observations");
     WaitForSingleObject(thread, INFINITE);
+    DWORD sent = 0;
+    GetExitCodeThread(thread, &sent);
     CloseHandle(thread);
+    UnhookWindowsHookEx(hook);
+    CloseHandle(g_sliceGiven);
+    EXPECT_EQ(sent, 1u) << "the list was never given in slices";
     const std::string text = ItemText(QuarnisWindows().hObsEditor, IDC_OBSERVATIONS_EDIT);
-    EXPECT_EQ(CountLines(text), 4 + 6000 + 1);
+    EXPECT_EQ(CountLines(text), 4 + 9000 + 1);
     const std::vector<RecordedBox> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     std::string saved;
